@@ -1,0 +1,123 @@
+#include "py/value.hpp"
+
+#include <cmath>
+
+#include "py/convert.hpp"
+#include "text/unicode.hpp"
+
+namespace qv {
+
+void PyValue::destroy(Object* obj) noexcept { delete obj; }
+
+PyValue py_none() { return PyValue::none(); }
+PyValue py_bool(bool b) { return PyValue::boolean(b); }
+PyValue py_int_value(std::int64_t i) { return PyValue::integer(i); }
+PyValue py_float_value(double d) { return PyValue::flt(d); }
+PyValue py_complex_value(double re, double im) { return PyValue::complex(re, im); }
+
+PyValue py_str_new(std::string_view text) {
+  auto* o = new StrObj;
+  if (utf8_valid(text))
+    o->text.assign(text);
+  else
+    o->text = utf8_sanitize(text);
+  return PyValue::adopt(Kind::Str, o);
+}
+
+PyValue py_list_new(PyVec items) {
+  auto* o = new ListObj;
+  o->items = std::move(items);
+  return PyValue::adopt(Kind::List, o);
+}
+
+PyValue py_tuple_new(PyVec items) {
+  auto* o = new TupleObj;
+  o->items = std::move(items);
+  return PyValue::adopt(Kind::Tuple, o);
+}
+
+PyValue py_dict_new(PyPairs pairs) {
+  auto* o = new DictObj;
+  o->items = std::move(pairs);
+  return PyValue::adopt(Kind::Dict, o);
+}
+
+PyValue py_set_from_unique(PyVec items) {
+  auto* o = new SetObj;
+  o->items = std::move(items);
+  return PyValue::adopt(Kind::Set, o);
+}
+
+PyValue py_list_of_floats(const std::vector<double>& xs) {
+  PyVec items;
+  items.reserve(xs.size());
+  for (double x : xs) items.push_back(PyValue::flt(x));
+  return py_list_new(std::move(items));
+}
+
+PyValue py_int_from_bigint(const mpz_class& v) {
+  if (mpz_fits_slong_p(v.get_mpz_t())) return PyValue::integer(mpz_get_si(v.get_mpz_t()));
+  auto* o = new BigIntObj;
+  o->v = v;
+  return PyValue::adopt(Kind::BigInt, o);
+}
+
+PyValue py_fraction_new(mpq_class q) {
+  auto* o = new FractionObj;
+  o->v = std::move(q);
+  return PyValue::adopt(Kind::Fraction, o);
+}
+
+PyValue py_function_new(PyFunction fn) {
+  auto* o = new FunctionObj;
+  o->fn = std::move(fn);
+  return PyValue::adopt(Kind::Function, o);
+}
+
+PyResult py_int_from_float(double d) {
+  if (!std::isfinite(d)) return PyError::unsupported(kBeyond64Bits);
+  if (std::fabs(d) < 9.2e18) return PyValue::integer(static_cast<std::int64_t>(d));
+  mpz_class z(d);  // exact for an integral double
+  return py_int_from_bigint(z);
+}
+
+namespace {
+
+ContainerGuard* guard_of(const PyValue& v) {
+  switch (v.kind()) {
+    case Kind::List: return &v.list().guard;
+    case Kind::Dict: return &v.dict().guard;
+    case Kind::Set: return &v.set().guard;
+    default: return nullptr;
+  }
+}
+
+constinit thread_local int t_depth = 0;
+
+}  // namespace
+
+ReadScope::ReadScope(const PyValue& v) : g_(guard_of(v)) {
+  if (g_) ++g_->readers;
+}
+ReadScope::~ReadScope() {
+  if (g_) --g_->readers;
+}
+
+PyStatus begin_write(const PyValue& v) {
+  ContainerGuard* g = guard_of(v);
+  if (!g) return {};
+  if (g->readers > 0 || g->writing) return PyError::other("container changed while it is being read");
+  g->writing = true;
+  return {};
+}
+
+void end_write(const PyValue& v) {
+  if (ContainerGuard* g = guard_of(v)) g->writing = false;
+}
+
+DepthScope::DepthScope() : too_deep_(++t_depth > kMaxDepth) {}
+DepthScope::~DepthScope() { --t_depth; }
+
+PyError recursion_error() { return PyError::other("maximum recursion depth exceeded"); }
+
+}  // namespace qv

@@ -1,0 +1,199 @@
+#pragma once
+// PyValue: the dynamic value that procedure bodies compute with. Scalars are
+// held inline; every other kind points at a reference-counted payload that
+// copies of the value share. Reference counts are plain integers: values never
+// cross threads.
+#include <gmpxx.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "py/error.hpp"
+
+namespace qv {
+
+// Value kinds, in the order that kind-range tests rely on.
+enum class Kind : std::uint8_t {
+  None, Bool, Int, BigInt, Float, Complex, Fraction, Str, List, Tuple, Dict, Set,
+  Function, Pattern, Match, Sym, Poly, Mpf
+};
+
+// Base of every shared payload.
+struct Object {
+  std::uint32_t refs = 0;
+  Object() = default;
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  virtual ~Object() = default;
+};
+
+// Readers-writer guard of a mutable container. Operations take it for the
+// span of their own access; a write while a read is open is refused.
+struct ContainerGuard {
+  std::uint32_t readers = 0;
+  bool writing = false;
+};
+
+class PyValue;
+using PyResult = Result<PyValue>;
+using PyVec = std::vector<PyValue>;
+using PyPairs = std::vector<std::pair<PyValue, PyValue>>;
+using PyFunction = std::function<PyResult(const PyVec& args)>;
+
+struct BigIntObj;
+struct FractionObj;
+struct StrObj;
+struct ListObj;
+struct TupleObj;
+struct DictObj;
+struct SetObj;
+struct FunctionObj;
+
+class PyValue {
+ public:
+  PyValue() noexcept : kind_(Kind::None) { u_.obj = nullptr; }
+  PyValue(const PyValue& o) noexcept : kind_(o.kind_), u_(o.u_) { retain(); }
+  PyValue(PyValue&& o) noexcept : kind_(o.kind_), u_(o.u_) { o.kind_ = Kind::None; o.u_.obj = nullptr; }
+  PyValue& operator=(const PyValue& o) noexcept {
+    if (this != &o) { PyValue t(o); swap(t); }
+    return *this;
+  }
+  PyValue& operator=(PyValue&& o) noexcept {
+    if (this != &o) { PyValue t(std::move(o)); swap(t); }
+    return *this;
+  }
+  ~PyValue() { release(); }
+  void swap(PyValue& o) noexcept { std::swap(kind_, o.kind_); std::swap(u_, o.u_); }
+
+  // Scalars.
+  static PyValue none() { return PyValue(); }
+  static PyValue boolean(bool b) { PyValue v(Kind::Bool); v.u_.b = b; return v; }
+  static PyValue integer(std::int64_t i) { PyValue v(Kind::Int); v.u_.i = i; return v; }
+  static PyValue flt(double d) { PyValue v(Kind::Float); v.u_.f = d; return v; }
+  static PyValue complex(double re, double im) { PyValue v(Kind::Complex); v.u_.c = {re, im}; return v; }
+  // Takes over a freshly made payload of the given shared kind.
+  static PyValue adopt(Kind k, Object* obj) { PyValue v(k); v.u_.obj = obj; obj->refs = 1; return v; }
+
+  Kind kind() const { return kind_; }
+  bool is(Kind k) const { return kind_ == k; }
+  bool is_none() const { return kind_ == Kind::None; }
+  bool is_shared() const { return kind_ >= Kind::BigInt && kind_ != Kind::Float && kind_ != Kind::Complex; }
+
+  bool as_bool() const { return u_.b; }
+  std::int64_t as_int() const { return u_.i; }
+  double as_float() const { return u_.f; }
+  double re() const { return u_.c.re; }
+  double im() const { return u_.c.im; }
+  // bool and int as a 64-bit integer (only valid for those two kinds).
+  std::int64_t small_int() const { return kind_ == Kind::Bool ? std::int64_t(u_.b) : u_.i; }
+
+  const mpz_class& bigint() const;
+  const mpq_class& fraction() const;
+  const std::string& str() const;
+  ListObj& list() const;
+  TupleObj& tuple() const;
+  DictObj& dict() const;
+  SetObj& set() const;
+  FunctionObj& function() const;
+  // The payload of a shared kind, for the library layers' own kinds.
+  template <class T> T& payload() const { return static_cast<T&>(*u_.obj); }
+  const Object* object() const { return is_shared() ? u_.obj : nullptr; }
+
+ private:
+  explicit PyValue(Kind k) noexcept : kind_(k) { u_.obj = nullptr; }
+  void retain() noexcept { if (is_shared() && u_.obj) ++u_.obj->refs; }
+  void release() noexcept {
+    if (is_shared() && u_.obj && --u_.obj->refs == 0) destroy(u_.obj);
+  }
+  static void destroy(Object* obj) noexcept;
+
+  struct Cx { double re, im; };
+  Kind kind_;
+  union U { bool b; std::int64_t i; double f; Cx c; Object* obj; } u_;
+};
+
+struct BigIntObj final : Object { mpz_class v; };
+struct FractionObj final : Object { mpq_class v; };
+struct StrObj final : Object { std::string text; };
+struct ListObj final : Object { PyVec items; ContainerGuard guard; };
+struct TupleObj final : Object { PyVec items; };
+struct DictObj final : Object { PyPairs items; ContainerGuard guard; };
+struct SetObj final : Object { PyVec items; ContainerGuard guard; };
+struct FunctionObj final : Object { PyFunction fn; };
+
+inline const mpz_class& PyValue::bigint() const { return static_cast<BigIntObj*>(u_.obj)->v; }
+inline const mpq_class& PyValue::fraction() const { return static_cast<FractionObj*>(u_.obj)->v; }
+inline const std::string& PyValue::str() const { return static_cast<StrObj*>(u_.obj)->text; }
+inline ListObj& PyValue::list() const { return *static_cast<ListObj*>(u_.obj); }
+inline TupleObj& PyValue::tuple() const { return *static_cast<TupleObj*>(u_.obj); }
+inline DictObj& PyValue::dict() const { return *static_cast<DictObj*>(u_.obj); }
+inline SetObj& PyValue::set() const { return *static_cast<SetObj*>(u_.obj); }
+inline FunctionObj& PyValue::function() const { return *static_cast<FunctionObj*>(u_.obj); }
+
+// ---- constructors (none can fail) ----
+PyValue py_none();
+PyValue py_bool(bool b);
+PyValue py_int_value(std::int64_t i);
+PyValue py_float_value(double d);
+PyValue py_complex_value(double re, double im);
+// A str holding a copy of the text. Invalid UTF-8 is replaced by U+FFFD so
+// that every str is valid UTF-8.
+PyValue py_str_new(std::string_view text);
+PyValue py_list_new(PyVec items);
+PyValue py_tuple_new(PyVec items);
+PyValue py_dict_new(PyPairs pairs);
+// Wraps a vector that already holds pairwise unequal members.
+PyValue py_set_from_unique(PyVec items);
+PyValue py_list_of_floats(const std::vector<double>& xs);
+PyValue py_int_from_bigint(const mpz_class& v);
+PyValue py_fraction_new(mpq_class q);  // q must be canonical
+PyValue py_function_new(PyFunction fn);
+// An int or big int; a NaN or infinity gives Unsupported "an integer beyond 64 bits".
+PyResult py_int_from_float(double d);
+
+// Kind groups of the operators.
+inline bool is_small_int(const PyValue& v) { return v.kind() == Kind::Bool || v.kind() == Kind::Int; }
+inline bool is_integer(const PyValue& v) { return v.kind() >= Kind::Bool && v.kind() <= Kind::BigInt; }
+inline bool is_rational(const PyValue& v) { return is_integer(v) || v.kind() == Kind::Fraction; }
+inline bool is_real(const PyValue& v) {
+  return (v.kind() >= Kind::Bool && v.kind() <= Kind::Float) || v.kind() == Kind::Mpf;
+}
+// The layer kinds that the binary operators offer to their library layers.
+inline bool is_layer_kind(const PyValue& v) { return v.kind() >= Kind::Sym; }
+
+// Reader scope on a container's guard (list, dict or set; a no-op for others).
+class ReadScope {
+ public:
+  explicit ReadScope(const PyValue& v);
+  ~ReadScope();
+  ReadScope(const ReadScope&) = delete;
+  ReadScope& operator=(const ReadScope&) = delete;
+
+ private:
+  ContainerGuard* g_;
+};
+// Sole access for a change; fails (Other) while the container is being read.
+PyStatus begin_write(const PyValue& v);
+void end_write(const PyValue& v);
+
+// Depth guard for the recursive walks (repr, equality, ordering, JSON) so that
+// a container holding itself cannot exhaust the stack.
+class DepthScope {
+ public:
+  DepthScope();
+  ~DepthScope();
+  DepthScope(const DepthScope&) = delete;
+  DepthScope& operator=(const DepthScope&) = delete;
+  bool too_deep() const { return too_deep_; }
+  static constexpr int kMaxDepth = 400;
+
+ private:
+  bool too_deep_;
+};
+PyError recursion_error();  // Other "maximum recursion depth exceeded"
+
+}  // namespace qv

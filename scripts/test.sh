@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs the dependencies, builds everything and runs the whole test suite.
+#   bash scripts/test.sh            release build in build/
+#   QV_SANITIZE=ON bash scripts/test.sh   ASan + UBSan build in build-sanitize/
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup-debian.sh
+
+jobs=$(nproc 2>/dev/null || echo 2)
+if [ "${QV_SANITIZE:-OFF}" = "ON" ]; then
+  dir=build-sanitize; type=Debug
+else
+  dir=build; type=Release
+fi
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DQV_SANITIZE="${QV_SANITIZE:-OFF}"
+cmake --build "$dir" -j "$jobs"
+ctest --test-dir "$dir" --output-on-failure -j "$jobs"
