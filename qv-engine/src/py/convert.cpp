@@ -18,9 +18,12 @@ bool py_truthy(const PyValue& v) {
     case Kind::Tuple: return !v.tuple().items.empty();
     case Kind::Dict: return !v.dict().items.empty();
     case Kind::Set: return !v.set().items.empty();
-    // The layer kinds answer through their own payloads once they exist;
-    // big ints are never zero.
-    default: return true;
+    case Kind::Pattern:
+    case Kind::Match:
+    case Kind::Sym:
+    case Kind::Poly:
+    case Kind::Mpf: return v.object()->truthy();
+    default: return true;  // big ints are never zero; functions are always true
   }
 }
 

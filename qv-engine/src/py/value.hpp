@@ -29,6 +29,10 @@ struct Object {
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
   virtual ~Object() = default;
+  // The library layers' own kinds (pattern, match, symbolic expression,
+  // polynomial, multiprecision float) give their repr and truth value here.
+  virtual std::string repr() const { return "<object>"; }
+  virtual bool truthy() const { return true; }
 };
 
 // Readers-writer guard of a mutable container. Operations take it for the
