@@ -5,17 +5,6 @@
 
 namespace qv {
 namespace { PyError pending() { return PyError::other("pending"); } }
-Result<Ordering> py_cmp(const PyValue&, const PyValue&) { return pending(); }
-bool py_eq(const PyValue&, const PyValue&) { return false; }
-PyResult py_less(const PyValue&, const PyValue&) { return pending(); }
-PyResult py_less_equal(const PyValue&, const PyValue&) { return pending(); }
-bool py_is(const PyValue&, const PyValue&) { return false; }
-void py_sort_values(PyVec&, std::optional<PyError>& e) { e = pending(); }
-Result<PyVec> py_sorted(PyVec, bool) { return pending(); }
-Result<Ordering> py_cmp_float_exact(const PyValue&, const PyValue&) { return pending(); }
-bool set_is_subset(const PyValue&, const PyValue&) { return false; }
-Ordering mpf_cmp_values(const PyValue&, const PyValue&) { return Ordering::Unordered; }
-bool sym_equal(const PyValue&, const PyValue&) { return false; }
 std::optional<PyValue> PyIter::next() { return std::nullopt; }
 Result<PyVec> py_collect(const PyValue&) { return pending(); }
 Result<PyIter> py_iter(const PyValue&) { return pending(); }
