@@ -6,11 +6,6 @@
 
 namespace qv {
 namespace { PyError pending() { return PyError::other("pending"); } }
-ShortestDigits shortest_digits(double) { return {}; }
-std::string float_repr(double) { return "pending"; }
-std::string format_significant(double, std::uint64_t) { return "pending"; }
-Result<std::string> int_to_decimal(const mpz_class&) { return pending(); }
-std::string complex_part_repr(double) { return "pending"; }
 std::string py_str(const PyValue&) { return "pending"; }
 std::string py_repr(const PyValue&) { return "pending"; }
 std::string py_repr_str(std::string_view) { return "pending"; }
