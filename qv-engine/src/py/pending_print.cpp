@@ -10,7 +10,6 @@ std::string py_str(const PyValue&) { return "pending"; }
 std::string py_repr(const PyValue&) { return "pending"; }
 std::string py_repr_str(std::string_view) { return "pending"; }
 std::vector<std::string> py_repr_items(const PyVec&) { return {}; }
-std::optional<double> parse_float_text(std::string_view) { return std::nullopt; }
 PyResult py_int(const PyValue&) { return pending(); }
 PyResult py_float(const PyValue&) { return pending(); }
 }  // namespace qv
