@@ -53,9 +53,6 @@ Result<std::string> format_float(double x, std::string_view spec);
 // Exactly p digits after the point, correctly rounded, ties to even;
 // p at most kMaxFixedPrecision.
 std::string format_fixed(double x, std::uint64_t p, bool comma);
-// Scientific notation with exactly p digits after the point (same rounding and
-// bound as format_fixed).
-std::string format_exponent(double x, std::uint64_t p);
 
 // "-1234567.891" -> "-1,234,567.891"; the text after the integer digits is kept.
 std::string insert_thousands(std::string_view text);

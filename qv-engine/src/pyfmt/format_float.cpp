@@ -49,6 +49,23 @@ FloatFields read_plain(std::string_view s) {
   return f;
 }
 
+// to_chars with a precision expands the exact binary value and rounds it
+// half to even, as printf does.
+std::string chars_with_precision(double x, std::chars_format fmt, std::uint64_t p, std::size_t room) {
+  p = std::min(p, kMaxFixedPrecision);  // callers refuse larger precisions
+  std::string buf(room + p, '\0');
+  auto res = std::to_chars(buf.data(), buf.data() + buf.size(), x, fmt, int(p));
+  buf.resize(std::size_t(res.ptr - buf.data()));
+  return buf;
+}
+
+// Scientific notation with exactly p digits after the point, rounded like
+// format_fixed.
+std::string format_exponent(double x, std::uint64_t p) {
+  // Sign, one digit, the point and "e+308".
+  return chars_with_precision(x, std::chars_format::scientific, p, 16);
+}
+
 // The presentation character; '?' for a multi-byte or multi-character type,
 // which no row of the table names.
 char type_char(const std::string& type) {
@@ -101,14 +118,6 @@ Result<std::string> core_text(double x, const FloatFields& f) {
   return out;
 }
 
-std::string chars_with_precision(double x, std::chars_format fmt, std::uint64_t p, std::size_t room) {
-  p = std::min(p, kMaxFixedPrecision);  // callers refuse larger precisions
-  std::string buf(room + p, '\0');
-  auto res = std::to_chars(buf.data(), buf.data() + buf.size(), x, fmt, int(p));
-  buf.resize(std::size_t(res.ptr - buf.data()));
-  return buf;
-}
-
 }  // namespace
 
 std::string format_fixed(double x, std::uint64_t p, bool comma) {
@@ -116,11 +125,6 @@ std::string format_fixed(double x, std::uint64_t p, bool comma) {
   // Sign, up to 309 integer digits and the point.
   std::string out = chars_with_precision(x, std::chars_format::fixed, p, 320);
   return comma ? insert_thousands(out) : out;
-}
-
-std::string format_exponent(double x, std::uint64_t p) {
-  // Sign, one digit, the point and "e+308".
-  return chars_with_precision(x, std::chars_format::scientific, p, 16);
 }
 
 Result<std::string> format_float(double x, std::string_view spec_text) {
