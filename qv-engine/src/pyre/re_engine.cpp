@@ -63,9 +63,10 @@ std::string re_engine_message(int code) {
   return std::string(reinterpret_cast<const char*>(buf), std::size_t(n));
 }
 
-Result<ReCode> re_engine_compile(std::string_view regex) {
-  // \C could end a match inside a character, which no offset may do.
-  const std::uint32_t options = PCRE2_UTF | PCRE2_UCP | PCRE2_NEVER_BACKSLASH_C;
+Result<ReCode> re_engine_compile(std::string_view regex, std::uint32_t options) {
+  // \C could end a match inside a character, which no offset may do. A
+  // multi-line ^ also matches after a line feed that ends the text, as in Python.
+  options |= PCRE2_UTF | PCRE2_UCP | PCRE2_NEVER_BACKSLASH_C | PCRE2_ALT_CIRCUMFLEX;
   int code = 0;
   PCRE2_SIZE offset = 0;
   pcre2_code* compiled = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(regex.data()), regex.size(), options, &code,

@@ -20,8 +20,8 @@ PyError re_error(std::string_view text);
 // The engine's own message for one of its error codes.
 std::string re_engine_message(int code);
 
-// Compiles an already translated pattern.
-Result<ReCode> re_engine_compile(std::string_view regex);
+// Compiles an already translated pattern; `options` may add the engine's anchoring.
+Result<ReCode> re_engine_compile(std::string_view regex, std::uint32_t options = 0);
 
 // Match data sized for a compiled form; frees itself.
 class ReMatchData {

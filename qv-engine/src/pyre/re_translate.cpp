@@ -47,9 +47,13 @@ ReGroupNames re_group_names(const ReCode& code) {
 Result<PyValue> compile_new(std::string_view pattern, std::int64_t flags) {
   const std::string prefix = flag_prefix(flags);
   QV_TRY(const std::string body, translate_pattern(pattern, flags));
-  QV_TRY(ReCode search_form, re_engine_compile(prefix + body));
-  QV_TRY(ReCode match_form, re_engine_compile(prefix + "\\A(?:" + body + ")"));
-  QV_TRY(ReCode fullmatch_form, re_engine_compile(prefix + "\\A(?:" + body + ")\\z"));
+  const std::string regex = prefix + body;
+  // Anchored by the engine's options rather than by wrapping the text in
+  // \A(?:...)\z: a verbose pattern's trailing comment would swallow the
+  // closing parenthesis. The anchoring is the same, group numbers too.
+  QV_TRY(ReCode search_form, re_engine_compile(regex));
+  QV_TRY(ReCode match_form, re_engine_compile(regex, PCRE2_ANCHORED));
+  QV_TRY(ReCode fullmatch_form, re_engine_compile(regex, PCRE2_ANCHORED | PCRE2_ENDANCHORED));
   auto* p = new RePattern;
   PyValue value = PyValue::adopt(Kind::Pattern, p);
   p->source = std::string(pattern);

@@ -41,9 +41,9 @@ class ReCode {
 struct RePattern final : Object {
   std::string source;
   std::int64_t flags = 0;
-  ReCode search_form;     // prefix + pattern
-  ReCode match_form;      // prefix + \A(?: pattern )
-  ReCode fullmatch_form;  // prefix + \A(?: pattern )\z
+  ReCode search_form;     // the flags' inline prefix + the translated pattern
+  ReCode match_form;      // the same, anchored at the start
+  ReCode fullmatch_form;  // the same, anchored at both ends
   int group_count = 0;    // group 0 not counted
   ReGroupNames group_names;
 
