@@ -2,7 +2,9 @@
 // The layer over the backtracking engine (PCRE2, 8-bit code units): UTF mode
 // with Unicode properties, no JIT, and match, depth and heap limits so that a
 // catastrophic pattern ends in an error instead of running on.
+#ifndef PCRE2_CODE_UNIT_WIDTH
 #define PCRE2_CODE_UNIT_WIDTH 8
+#endif
 #include <pcre2.h>
 
 #include <cstdint>
