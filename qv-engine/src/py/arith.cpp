@@ -66,12 +66,30 @@ bool both_small_or_float(const PyValue& x, const PyValue& y) {
 }
 double small_or_float(const PyValue& v) { return v.is(Kind::Float) ? v.as_float() : double(v.small_int()); }
 
-template <class Checked, class Exact>
-PyValue small_int_op(const PyValue& x, const PyValue& y, Checked checked, Exact exact) {
+enum class IntOp { Add, Sub, Mul };
+
+// The exact result of an overflowing small-integer step. Kept out of line so
+// that the machine-integer path stays free of big-integer set-up.
+[[gnu::cold, gnu::noinline]] PyValue small_int_overflow(IntOp op, std::int64_t i, std::int64_t j) {
+  const mpz_class x = bigint_from_i64(i), y = bigint_from_i64(j);
+  switch (op) {
+    case IntOp::Add: return py_int_from_bigint(x + y);
+    case IntOp::Sub: return py_int_from_bigint(x - y);
+    case IntOp::Mul: break;
+  }
+  return py_int_from_bigint(x * y);
+}
+
+PyValue small_int_op(IntOp op, const PyValue& x, const PyValue& y) {
   const std::int64_t i = x.small_int(), j = y.small_int();
   std::int64_t r;
-  if (!checked(i, j, &r)) return PyValue::integer(r);
-  return py_int_from_bigint(exact(bigint_from_i64(i), bigint_from_i64(j)));
+  bool overflow;
+  switch (op) {
+    case IntOp::Add: overflow = __builtin_add_overflow(i, j, &r); break;
+    case IntOp::Sub: overflow = __builtin_sub_overflow(i, j, &r); break;
+    default: overflow = __builtin_mul_overflow(i, j, &r); break;
+  }
+  return overflow ? small_int_overflow(op, i, j) : PyValue::integer(r);
 }
 
 PyResult float_step(const PyValue& x, const PyValue& y, double (*op)(double, double)) {
@@ -115,8 +133,7 @@ PyValue make_complex(std::pair<double, double> z) { return PyValue::complex(z.fi
 PyResult py_add(const PyValue& a, const PyValue& b) {
   if (auto r = open_binary(a, b, "+")) return std::move(*r);
   if (is_small_int(a) && is_small_int(b))
-    return small_int_op(a, b, [](auto i, auto j, auto* r) { return __builtin_add_overflow(i, j, r); },
-                        [](const mpz_class& i, const mpz_class& j) { return mpz_class(i + j); });
+    return small_int_op(IntOp::Add, a, b);
   if (both_small_or_float(a, b)) return PyValue::flt(small_or_float(a) + small_or_float(b));
   if (is_bigint_pair(a, b)) {
     mpz_class sa, sb;
@@ -133,8 +150,7 @@ PyResult py_add(const PyValue& a, const PyValue& b) {
 PyResult py_sub(const PyValue& a, const PyValue& b) {
   if (auto r = open_binary(a, b, "-")) return std::move(*r);
   if (is_small_int(a) && is_small_int(b))
-    return small_int_op(a, b, [](auto i, auto j, auto* r) { return __builtin_sub_overflow(i, j, r); },
-                        [](const mpz_class& i, const mpz_class& j) { return mpz_class(i - j); });
+    return small_int_op(IntOp::Sub, a, b);
   if (both_small_or_float(a, b)) return PyValue::flt(small_or_float(a) - small_or_float(b));
   if (auto r = collection_difference(a, b)) return std::move(*r);
   if (is_bigint_pair(a, b)) {
@@ -151,8 +167,7 @@ PyResult py_sub(const PyValue& a, const PyValue& b) {
 PyResult py_mul(const PyValue& a, const PyValue& b) {
   if (auto r = open_binary(a, b, "*")) return std::move(*r);
   if (is_small_int(a) && is_small_int(b))
-    return small_int_op(a, b, [](auto i, auto j, auto* r) { return __builtin_mul_overflow(i, j, r); },
-                        [](const mpz_class& i, const mpz_class& j) { return mpz_class(i * j); });
+    return small_int_op(IntOp::Mul, a, b);
   if (both_small_or_float(a, b)) return PyValue::flt(small_or_float(a) * small_or_float(b));
   if (is_bigint_pair(a, b)) return bigint_product(a, b);
   if (auto z = complex_operands(a, b)) return make_complex(complex_mul(z->a, z->b, z->c, z->d));
