@@ -122,6 +122,18 @@ TEST(ToJson, DictKeysAreStrTextsAndLaterDuplicatesReplace) {
   EXPECT_EQ(to_json_text(d), R"({"1":"second","b":0.5,"3/4":true})");
 }
 
+// A library-layer payload that only knows its repr.
+struct ReprOnly final : Object {
+  explicit ReprOnly(std::string t) : text(std::move(t)) {}
+  std::string text;
+  std::string repr() const override { return text; }
+};
+
+TEST(ToJson, PolynomialBecomesTheTextOfItsExpression) {
+  const PyValue p = PyValue::adopt(Kind::Poly, new ReprOnly("Poly(2*x**2 + 1, x, domain='QQ')"));
+  EXPECT_EQ(to_json_text(p), R"("2*x**2 + 1")");
+}
+
 TEST(ToJson, ItemsConvertEachInOrder) {
   const auto items = py_to_json_items({PyValue::integer(1), PyValue::flt(-0.0), py_str_new("s")});
   ASSERT_EQ(items.size(), 3u);
