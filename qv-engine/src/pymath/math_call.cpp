@@ -1,0 +1,99 @@
+// The math module's entry: the function named by a text, applied to one
+// runtime value.
+#include <cmath>
+#include <string>
+
+#include "py/convert.hpp"
+#include "pymath/math_internal.hpp"
+#include "pymath/math_module.hpp"
+
+namespace qv {
+
+namespace {
+
+using MathFn = PyResult (*)(double);
+
+struct MathEntry {
+  std::string_view name;
+  MathFn fn;
+};
+
+PyResult real(double r) { return PyValue::flt(r); }
+PyResult range_checked(double r, double x) {
+  QV_TRY(double v, math_check_range(r, std::isfinite(x)));
+  return real(v);
+}
+PyResult real_or_error(Result<double> r) {
+  QV_TRY(double v, std::move(r));
+  return real(v);
+}
+
+// A NaN argument passes every "x < bound" test and gives NaN; only asin and
+// acos test "not |x| <= 1" and so refuse it.
+constexpr MathEntry kFunctions[] = {
+    {"sqrt", [](double x) { return x < 0.0 ? PyResult(math_domain_error()) : real(std::sqrt(x)); }},
+    {"exp", [](double x) { return range_checked(std::exp(x), x); }},
+    {"expm1", [](double x) { return range_checked(std::expm1(x), x); }},
+    {"log", [](double x) { return x <= 0.0 ? PyResult(math_domain_error()) : real(std::log(x)); }},
+    {"log2", [](double x) { return x <= 0.0 ? PyResult(math_domain_error()) : real(std::log2(x)); }},
+    {"log10", [](double x) { return x <= 0.0 ? PyResult(math_domain_error()) : real(log10_parts(x)); }},
+    {"log1p", [](double x) { return x <= -1.0 ? PyResult(math_domain_error()) : real(std::log1p(x)); }},
+    {"sin", [](double x) { return std::isinf(x) ? PyResult(math_domain_error()) : real(std::sin(x)); }},
+    {"cos", [](double x) { return std::isinf(x) ? PyResult(math_domain_error()) : real(std::cos(x)); }},
+    {"tan", [](double x) { return std::isinf(x) ? PyResult(math_domain_error()) : real(std::tan(x)); }},
+    {"asin", [](double x) { return !(std::fabs(x) <= 1.0) ? PyResult(math_domain_error()) : real(std::asin(x)); }},
+    {"acos", [](double x) { return !(std::fabs(x) <= 1.0) ? PyResult(math_domain_error()) : real(std::acos(x)); }},
+    {"atan", [](double x) { return real(std::atan(x)); }},
+    {"sinh", [](double x) { return range_checked(std::sinh(x), x); }},
+    {"cosh", [](double x) { return range_checked(std::cosh(x), x); }},
+    {"tanh", [](double x) { return real(std::tanh(x)); }},
+    {"asinh", [](double x) { return real(std::asinh(x)); }},
+    {"acosh", [](double x) { return x < 1.0 ? PyResult(math_domain_error()) : real(std::acosh(x)); }},
+    {"atanh", [](double x) { return std::fabs(x) >= 1.0 ? PyResult(math_domain_error()) : real(std::atanh(x)); }},
+    {"erf", [](double x) { return real(std::erf(x)); }},
+    {"erfc", [](double x) { return real(std::erfc(x)); }},
+    {"gamma", [](double x) { return real_or_error(math_gamma(x)); }},
+    {"lgamma", [](double x) { return real_or_error(math_lgamma(x)); }},
+    {"fabs", [](double x) { return real(std::fabs(x)); }},
+    {"floor", [](double x) { return round_double(Rounding::Floor, x); }},
+    {"ceil", [](double x) { return round_double(Rounding::Ceil, x); }},
+    {"trunc", [](double x) { return round_double(Rounding::Trunc, x); }},
+    {"isnan", [](double x) { return PyResult(PyValue::boolean(std::isnan(x))); }},
+    {"isinf", [](double x) { return PyResult(PyValue::boolean(std::isinf(x))); }},
+    {"isfinite", [](double x) { return PyResult(PyValue::boolean(std::isfinite(x))); }},
+    {"radians", [](double x) { return real(x * 0.017453292519943295); }},
+    {"degrees", [](double x) { return real(x * 57.29577951308232); }},
+};
+
+const MathEntry* find_function(std::string_view name) {
+  if (name.size() < 3 || name.size() > 8) return nullptr;
+  for (const MathEntry& e : kFunctions)
+    if (e.name == name) return &e;
+  return nullptr;
+}
+
+}  // namespace
+
+PyError math_domain_error() { return PyError::value("math domain error"); }
+
+Result<double> math_check_range(double r, bool arg_finite) {
+  if (arg_finite && std::isnan(r)) return math_domain_error();
+  if (arg_finite && std::isinf(r)) return PyError::overflow();
+  return r;
+}
+
+PyResult py_math_call(std::string_view name, const PyValue& x) {
+  if (x.is(Kind::BigInt) && is_log_name(name)) {
+    if (auto r = bigint_log(name, x.bigint())) return std::move(*r);
+  }
+  if (auto mode = rounding_named(name)) {
+    if (x.is(Kind::Int) || x.is(Kind::BigInt)) return x;
+    if (x.is(Kind::Fraction)) return round_rational(*mode, x.fraction());
+  }
+  QV_TRY(double v, py_to_float(x));
+  const MathEntry* fn = find_function(name);
+  if (!fn) return PyError::unsupported("math." + std::string(name));
+  return fn->fn(v);
+}
+
+}  // namespace qv

@@ -1,0 +1,42 @@
+#pragma once
+// The math module that procedure bodies call by name ("exp", "log", "lgamma",
+// ...): one argument each, the usual domains, "math domain error" outside
+// them, Overflow for results beyond the double range, integer results for
+// floor, ceil and trunc, and logarithms of integers of any size.
+#include <string_view>
+
+#include "py/value.hpp"
+
+namespace qv {
+
+// Calls the function `name` (matched exactly) on `x`. An unknown name gives
+// Unsupported "math.{name}"; an argument that is not a number gives the
+// float conversion's own error.
+PyResult py_math_call(std::string_view name, const PyValue& x);
+
+// Value "math domain error".
+PyError math_domain_error();
+
+// Checks the result `r` of a function whose argument was finite or not: a NaN
+// from a finite argument is a domain error, an infinity from one an Overflow.
+Result<double> math_check_range(double r, bool arg_finite);
+
+// Decimal logarithm from the binary exponent and the natural log of the
+// mantissa; 0 gives -inf, a negative x NaN.
+double log10_parts(double x);
+
+// "log10": log10_parts(x); "log": natural log; any other name: base-2 log.
+double math_log_scaled(std::string_view name, double x);
+
+// Gamma and log-gamma by the Lanczos approximation. A failure is either
+// math_domain_error() or PyError::overflow().
+Result<double> math_gamma(double x);
+Result<double> math_lgamma(double x);
+
+// The Lanczos rational sum num(x) / den(x), for x > 0.
+double lanczos_sum(double x);
+
+// sin(pi * x) for a finite x, exactly 0 or +-1 at whole and half-whole x.
+double sin_pi(double x);
+
+}  // namespace qv
