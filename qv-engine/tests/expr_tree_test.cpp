@@ -72,7 +72,6 @@ TEST(ExprTree, ReadsNodes) {
       {R"({"k": 1, "s": "x"})", sym("x")},  // a non-text "k" is skipped
       {R"({"q": [1, 2]})", Expr::rational(1, 2)},
       {R"({"q": ["a", "b"]})", Expr::rational(0, 1)},
-      {R"({"q": [1e400, -1e400]})", Expr::rational(0, 1)},
       {R"({"q": [3, 4, "ignored"]})", Expr::rational(3, 4)},
       {R"({"q": 5, "n": 3})", num(3)},  // "n" is tried first
       {R"({"q": 5, "s": "y"})", sym("y")},  // a non-list "q" is skipped
@@ -126,8 +125,6 @@ TEST(ExprTree, ErrorTexts) {
       {"null", "an expression node must be an object"},
       {"[]", "an expression node must be an object"},
       {R"({"n": "2.5"})", "bad number"},
-      {R"({"n": 1e400})", "bad number"},
-      {R"({"n": -1e400})", "bad number"},
       {R"({"n": null, "s": "x"})", "bad number"},  // a present "n" decides
       {R"({"k": "tau"})", "unknown constant tau"},
       {R"({"k": "PI"})", "unknown constant PI"},
@@ -171,7 +168,6 @@ TEST(ExprTree, ErrorTexts) {
       {R"({"f": "LambertW", "a": [{"s": "x"}, "-1"]})", "bad LambertW branch"},
       {R"({"f": "LambertW", "a": [{"s": "x"}, {"s": "k"}]})", "bad LambertW branch"},
       {R"({"f": "LambertW", "a": [{"s": "x"}, {"n": "-1"}]})", "bad LambertW branch"},
-      {R"({"f": "LambertW", "a": [{"s": "x"}, {"n": 1e400}]})", "bad LambertW branch"},
       {R"({"f": "LambertW", "a": [{"s": "x"}, {"n": -1}, {"n": 0}]})", "bad LambertW arguments"},
       {R"({"f": "LambertW", "a": []})", "bad LambertW arguments"},
       {R"({"f": "LambertW", "a": {"s": "x"}})", "bad LambertW arguments"},
@@ -181,6 +177,31 @@ TEST(ExprTree, ErrorTexts) {
     ASSERT_FALSE(got.ok()) << c.json;
     EXPECT_EQ(got.error(), PyError::value(c.message)) << c.json;
   }
+}
+
+// Number texts beyond the double range, as the JSON reader keeps them.
+JsonValue with_number(const char* key, const char* text) {
+  JsonObject o;
+  o.emplace_back(key, JsonValue::number_text(text));
+  return JsonValue::object(std::move(o));
+}
+
+TEST(ExprTree, NumbersBeyondTheDoubleRange) {
+  EXPECT_EQ(expr_from_json(with_number("n", "1e400")).error(), PyError::value("bad number"));
+  EXPECT_EQ(expr_from_json(with_number("n", "-1e400")).error(), PyError::value("bad number"));
+  EXPECT_EQ(expr_from_json(with_number("n", "1e-400")).value(), num(0.0));
+
+  JsonObject q;
+  q.emplace_back("q", JsonValue::array({JsonValue::number_text("1e400"), JsonValue::number_text("-1e400")}));
+  EXPECT_EQ(expr_from_json(JsonValue::object(std::move(q))).value(), Expr::rational(0, 1));
+  JsonObject c;
+  c.emplace_back("c", JsonValue::array({JsonValue::number_text("2"), JsonValue::number_text("1e999")}));
+  EXPECT_EQ(expr_from_json(JsonValue::object(std::move(c))).value(), Expr::complex(2, 0));
+
+  JsonObject lambert;
+  lambert.emplace_back("f", JsonValue::string("LambertW"));
+  lambert.emplace_back("a", JsonValue::array({J(R"({"s": "x"})"), with_number("n", "-1e400")}));
+  EXPECT_EQ(expr_from_json(JsonValue::object(std::move(lambert))).error(), PyError::value("bad LambertW branch"));
 }
 
 TEST(ExprTree, ReadsLists) {

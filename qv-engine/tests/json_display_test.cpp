@@ -37,8 +37,6 @@ TEST(JsonDisplay, WritesValuesAsTheRuntimePrintsThem) {
       {"-9223372036854775808", "-9223372036854775808"},
       {"9223372036854775808", "9.223372036854776e+18"},
       {"-9223372036854775809", "-9.223372036854776e+18"},
-      {"1e400", "nan"},
-      {"-1e400", "nan"},
       {R"("abc")", "'abc'"},
       {R"("")", "''"},
       {R"("it's")", R"("it's")"},
@@ -52,6 +50,13 @@ TEST(JsonDisplay, WritesValuesAsTheRuntimePrintsThem) {
       {R"({"b": 1.5, "a": {"it's": [[], {}]}})", R"({'b': 1.5, 'a': {"it's": [[], {}]}})"},
   };
   for (const Case& c : cases) EXPECT_EQ(json_display_text(J(c.json)), c.text) << c.json;
+}
+
+TEST(JsonDisplay, NumberTextsBeyondTheDoubleRangeAreNan) {
+  for (const char* text : {"1e400", "-1e400", "123456789e999"})
+    EXPECT_EQ(json_display_text(JsonValue::number_text(text)), "nan") << text;
+  EXPECT_EQ(json_display_text(JsonValue::number_text("1e-400")), "0.0");
+  EXPECT_EQ(json_display_text(JsonValue::array({JsonValue::number_text("1e400")})), "[nan]");
 }
 
 TEST(JsonDisplay, DeepValuesBuiltInCodeAreElided) {

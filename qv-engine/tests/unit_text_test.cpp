@@ -71,7 +71,7 @@ TEST(UnitText, ReadsUnits) {
       {repeat("(", 29) + "m" + repeat(")", 29), {dims(0, 1), 1.0}},
       {"mm" + repeat("*1", 29), {dims(0, 1), 0.001}},            // 60 characters
       {"k\u03A9" + repeat("*1", 29), {dims(1, 2, -3, -2), 1000.0}},  // 60 characters, 61 bytes
-      {"\t" + std::string("m") + "\u3000", {dims(0, 1), 1.0}},
+      {"\tm\u3000", {dims(0, 1), 1.0}},
   };
   for (const Case& c : cases) {
     auto got = read_unit_quantity(c.text);
