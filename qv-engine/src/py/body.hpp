@@ -1,0 +1,180 @@
+#pragma once
+// Procedure bodies are written as C++ over the runtime: `V` is a value handle
+// whose operators call the runtime's operators, so that a body reads close to
+// the formula it computes:
+//
+//   PyResult accumulated_value(const V& P, const V& i, const V& t) {
+//     return run_body([&] { return P * pow(1 + i, t); });
+//   }
+//
+// A runtime error inside a body unwinds to `run_body`, which hands it back as
+// the PyError of the body's result. Nothing is thrown past `run_body`.
+#include <cstdint>
+#include <initializer_list>
+#include <new>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "py/arith.hpp"
+#include "py/builtins.hpp"
+#include "py/compare.hpp"
+#include "py/containers.hpp"
+#include "py/convert.hpp"
+#include "py/power.hpp"
+#include "py/value.hpp"
+
+namespace qv::body {
+
+// Carries a runtime error from inside a body to its boundary.
+struct Raise {
+  PyError error;
+};
+
+[[noreturn]] inline void raise(PyError e) { throw Raise{std::move(e)}; }
+[[noreturn]] inline void raise_value(std::string text) { raise(PyError::value(std::move(text))); }
+
+class V {
+ public:
+  V() = default;
+  V(PyValue v) : v_(std::move(v)) {}
+  V(double d) : v_(PyValue::flt(d)) {}
+  V(int i) : v_(PyValue::integer(i)) {}
+  V(long i) : v_(PyValue::integer(i)) {}
+  V(long long i) : v_(PyValue::integer(i)) {}
+  V(const char* s) : v_(py_str_new(s)) {}
+  V(std::string_view s) : v_(py_str_new(s)) {}
+  // bool is not implicit: an int literal must never turn into a bool.
+  static V boolean(bool b) { return V(PyValue::boolean(b)); }
+
+  const PyValue& get() const { return v_; }
+  PyValue take() && { return std::move(v_); }
+  Kind kind() const { return v_.kind(); }
+
+  V operator[](const V& key) const;
+  explicit operator bool() const { return py_truthy(v_); }
+
+ private:
+  PyValue v_;
+};
+
+// The value of a runtime result, or the raise of its error.
+inline V unwrap(PyResult r) {
+  if (!r.ok()) raise(std::move(r).error());
+  return V(std::move(r).value());
+}
+template <class T>
+T unwrap(Result<T> r) {
+  if (!r.ok()) raise(std::move(r).error());
+  return std::move(r).value();
+}
+inline void unwrap(PyStatus s) {
+  if (!s.ok()) raise(std::move(s).error());
+}
+
+inline V operator+(const V& a, const V& b) { return unwrap(py_add(a.get(), b.get())); }
+inline V operator-(const V& a, const V& b) { return unwrap(py_sub(a.get(), b.get())); }
+inline V operator*(const V& a, const V& b) { return unwrap(py_mul(a.get(), b.get())); }
+inline V operator/(const V& a, const V& b) { return unwrap(py_truediv(a.get(), b.get())); }
+inline V operator-(const V& a) { return unwrap(py_neg(a.get())); }
+inline V pow(const V& a, const V& b) { return unwrap(py_pow(a.get(), b.get())); }
+inline V abs(const V& a) { return unwrap(py_abs(a.get())); }
+
+// Comparisons as the language spells them: a > b is b < a, a != b is not ==.
+inline bool operator<(const V& a, const V& b) { return unwrap(py_less(a.get(), b.get())).get().as_bool(); }
+inline bool operator<=(const V& a, const V& b) {
+  return unwrap(py_less_equal(a.get(), b.get())).get().as_bool();
+}
+inline bool operator>(const V& a, const V& b) { return b < a; }
+inline bool operator>=(const V& a, const V& b) { return b <= a; }
+inline bool operator==(const V& a, const V& b) { return py_eq(a.get(), b.get()); }
+inline bool operator!=(const V& a, const V& b) { return !py_eq(a.get(), b.get()); }
+
+inline V& operator+=(V& a, const V& b) { return a = unwrap(py_iadd(a.get(), b.get())); }
+inline V& operator-=(V& a, const V& b) { return a = a - b; }
+inline V& operator*=(V& a, const V& b) { return a = a * b; }
+inline V& operator/=(V& a, const V& b) { return a = a / b; }
+
+inline V V::operator[](const V& key) const { return unwrap(py_getitem(v_, key.get())); }
+
+// Builtins.
+inline V float_(const V& a) { return unwrap(py_float(a.get())); }
+inline V int_(const V& a) { return unwrap(py_int(a.get())); }
+inline V len(const V& a) { return unwrap(py_len(a.get())); }
+inline V sum(const V& a) { return unwrap(py_sum(a.get())); }
+inline V sum(const V& a, const V& start) { return unwrap(py_sum(a.get(), start.get())); }
+inline V min(std::initializer_list<V> args) {
+  PyVec v;
+  for (const V& a : args) v.push_back(a.get());
+  return unwrap(py_min_max(v, false));
+}
+inline V max(std::initializer_list<V> args) {
+  PyVec v;
+  for (const V& a : args) v.push_back(a.get());
+  return unwrap(py_min_max(v, true));
+}
+inline bool contains(const V& container, const V& x) {
+  return unwrap(py_contains(container.get(), x.get())).get().as_bool();
+}
+inline std::int64_t to_i64(const V& a) { return unwrap(py_to_i64(a.get())); }
+inline double to_double(const V& a) { return unwrap(py_to_float(a.get())); }
+
+inline V list(std::initializer_list<V> items) {
+  PyVec v;
+  for (const V& a : items) v.push_back(a.get());
+  return V(py_list_new(std::move(v)));
+}
+inline V tuple(std::initializer_list<V> items) {
+  PyVec v;
+  for (const V& a : items) v.push_back(a.get());
+  return V(py_tuple_new(std::move(v)));
+}
+inline void append(const V& list, const V& x) {
+  unwrap(py_iadd(list.get(), py_list_new({x.get()})));
+}
+inline void setitem(const V& c, const V& k, const V& v) { unwrap(py_setitem(c.get(), k.get(), v.get())); }
+
+// Loops: for (V x : iterate(xs)) ... walks a list live, anything else by snapshot.
+class Iteration {
+ public:
+  explicit Iteration(const V& v) : it_(unwrap(py_iter(v.get()))) { advance(); }
+  Iteration& begin() { return *this; }
+  std::nullptr_t end() const { return nullptr; }
+  bool operator!=(std::nullptr_t) const { return has_; }
+  void operator++() { advance(); }
+  V operator*() const { return cur_; }
+
+ private:
+  void advance() {
+    auto n = it_.next();
+    has_ = n.has_value();
+    if (has_) cur_ = V(std::move(*n));
+  }
+  PyIter it_;
+  V cur_;
+  bool has_ = false;
+};
+inline Iteration iterate(const V& v) { return Iteration(v); }
+
+// The boundary of a body: its value, or the error it raised.
+template <class F>
+PyResult run_body(F&& f) noexcept {
+  try {
+    return std::forward<F>(f)().get();
+  } catch (Raise& r) {
+    return std::move(r.error);
+  } catch (const std::bad_alloc&) {
+    return PyError::other("out of memory");
+  }
+}
+
+// A function value from a C++ callable over handles; the callable never
+// throws past its own boundary.
+template <class F>
+V function(F f) {
+  return V(py_function_new([f = std::move(f)](const PyVec& args) -> PyResult {
+    return run_body([&] { return f(args); });
+  }));
+}
+
+}  // namespace qv::body
