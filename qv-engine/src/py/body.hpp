@@ -23,6 +23,7 @@
 #include "py/convert.hpp"
 #include "py/power.hpp"
 #include "py/value.hpp"
+#include "pymath/math_module.hpp"
 
 namespace qv::body {
 
@@ -116,6 +117,11 @@ inline V max(std::initializer_list<V> args) {
 inline bool contains(const V& container, const V& x) {
   return unwrap(py_contains(container.get(), x.get())).get().as_bool();
 }
+inline bool is_none(const V& a) { return py_is(a.get(), PyValue::none()); }
+// A one-argument function value called with x.
+inline V call(const V& f, const V& x) { return unwrap(py_call(f.get(), x.get())); }
+// The math module's function `name` ("sqrt", "exp", "erfc", ...) of x.
+inline V math(std::string_view name, const V& x) { return unwrap(py_math_call(name, x.get())); }
 inline std::int64_t to_i64(const V& a) { return unwrap(py_to_i64(a.get())); }
 inline double to_double(const V& a) { return unwrap(py_to_float(a.get())); }
 

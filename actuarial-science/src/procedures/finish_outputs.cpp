@@ -1,0 +1,74 @@
+#include "procedures/finish_outputs.hpp"
+
+#include <string>
+#include <utility>
+
+#include "pyfmt/format.hpp"
+
+namespace qv::act {
+
+using namespace qv::body;
+
+namespace {
+
+// outputs.items(): the (key, value) pairs in insertion order, shared not
+// copied. Any other receiver has no such method.
+Result<PyPairs> dict_items(const V& outputs) {
+  const PyValue& d = outputs.get();
+  switch (d.kind()) {
+    case Kind::Dict: {
+      ReadScope read(d);
+      return d.dict().items;
+    }
+    case Kind::Str: return PyError::unsupported("str.items");
+    case Kind::Set: return PyError::unsupported("method set.items");
+    default: return PyError::unsupported("method .items");
+  }
+}
+
+V clean(const V& x);
+
+V clean_sequence(const V& xs) {
+  // A list may hold itself; its walk must end in an error, not overflow.
+  DepthScope depth;
+  if (depth.too_deep()) raise(recursion_error());
+  PyVec out;
+  for (V x : iterate(xs)) out.push_back(clean(x).get());
+  return V(py_list_new(std::move(out)));
+}
+
+V clean(const V& x) {
+  switch (x.kind()) {
+    case Kind::Bool:
+    case Kind::Str:
+    case Kind::None:
+    case Kind::Int:
+    case Kind::BigInt: return x;
+    case Kind::List:
+    case Kind::Tuple: return clean_sequence(x);
+    default: break;
+  }
+  if (x == 0) return 0.0;
+  if (!math("isfinite", x)) return x;
+  V text(unwrap(py_format(x.get(), ".12g")));
+  return float_(text) + 0.0;
+}
+
+}  // namespace
+
+PyResult clean_output_value(const V& x) {
+  return run_body([&] { return clean(x); });
+}
+
+PyResult finish_outputs(const V& outputs) {
+  QV_TRY(PyPairs items, dict_items(outputs));
+  PyPairs finished;
+  finished.reserve(items.size());
+  for (auto& [key, value] : items) {
+    QV_TRY(PyValue v, clean_output_value(value));
+    finished.emplace_back(std::move(key), std::move(v));
+  }
+  return py_dict_new(std::move(finished));
+}
+
+}  // namespace qv::act
