@@ -1,9 +1,6 @@
 #include "procedures/finish_outputs.hpp"
 
-#include <string>
 #include <utility>
-
-#include "pyfmt/format.hpp"
 
 namespace qv::act {
 
@@ -50,8 +47,8 @@ V clean(const V& x) {
   }
   if (x == 0) return 0.0;
   if (!math("isfinite", x)) return x;
-  V text(unwrap(py_format(x.get(), ".12g")));
-  return float_(text) + 0.0;
+  V digits(format(x, ".12g"));
+  return float_(digits) + 0.0;
 }
 
 }  // namespace

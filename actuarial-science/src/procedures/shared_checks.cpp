@@ -3,7 +3,6 @@
 #include <string>
 
 #include "py/repr.hpp"
-#include "pyfmt/format.hpp"
 
 namespace qv::act {
 
@@ -13,8 +12,7 @@ namespace {
 
 constexpr const char* kNotFinite = "every input must be a finite number";
 
-// format(x) with the empty spec: a str's own text, an int's digits.
-std::string text_of(const V& x) { return unwrap(py_format(x.get(), "")); }
+std::string text_of(const V& x) { return format(x, ""); }
 
 bool finite(const V& x) { return static_cast<bool>(unwrap(is_finite(x))); }
 

@@ -24,6 +24,7 @@
 #include "py/power.hpp"
 #include "py/value.hpp"
 #include "pymath/math_module.hpp"
+#include "pyfmt/format.hpp"
 
 namespace qv::body {
 
@@ -122,6 +123,8 @@ inline bool is_none(const V& a) { return py_is(a.get(), PyValue::none()); }
 inline V call(const V& f, const V& x) { return unwrap(py_call(f.get(), x.get())); }
 // The math module's function `name` ("sqrt", "exp", "erfc", ...) of x.
 inline V math(std::string_view name, const V& x) { return unwrap(py_math_call(name, x.get())); }
+// format(x, spec) as text: the empty spec gives a str's own text, an int's digits.
+inline std::string format(const V& x, std::string_view spec) { return unwrap(py_format(x.get(), spec)); }
 inline std::int64_t to_i64(const V& a) { return unwrap(py_to_i64(a.get())); }
 inline double to_double(const V& a) { return unwrap(py_to_float(a.get())); }
 
