@@ -85,6 +85,19 @@ TEST(NormalDistributionTest, EveryArithmeticStepIsARuntimeStep) {
   // Unary minus and the math functions count none.
   EXPECT_EQ(steps(normal_cdf, F(1.0)), 2u);      // /, 0.5 *
   EXPECT_EQ(steps(normal_density, F(1.0)), 4u);  // * x, * x, 2.0 * pi, /
+  // The quantile: 2 range comparisons, then the region tests and the
+  // approximation, then three Halley steps of 14 (p < 0.5) or 15 operations.
+  // The split point itself takes the central road.
+  struct Count {
+    double p;
+    std::uint64_t steps;
+  } counts[] = {
+      {1e-10, 2 + 1 + 20 + 3 * 14},
+      {0.02425, 2 + 3 + 24 + 3 * 14},
+      {0.95, 2 + 3 + 24 + 3 * 15},
+      {0.9999, 2 + 3 + 21 + 3 * 15},
+  };
+  for (const auto& c : counts) EXPECT_EQ(steps(normal_quantile, F(c.p)), c.steps) << c.p;
 }
 
 }  // namespace

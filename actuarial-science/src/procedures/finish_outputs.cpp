@@ -58,14 +58,11 @@ PyResult clean_output_value(const V& x) {
 }
 
 PyResult finish_outputs(const V& outputs) {
-  QV_TRY(PyPairs items, dict_items(outputs));
-  PyPairs finished;
-  finished.reserve(items.size());
-  for (auto& [key, value] : items) {
-    QV_TRY(PyValue v, clean_output_value(value));
-    finished.emplace_back(std::move(key), std::move(v));
-  }
-  return py_dict_new(std::move(finished));
+  return run_body([&] {
+    PyPairs finished;
+    for (auto& [key, value] : unwrap(dict_items(outputs))) finished.emplace_back(key, clean(value).get());
+    return V(py_dict_new(std::move(finished)));
+  });
 }
 
 }  // namespace qv::act
