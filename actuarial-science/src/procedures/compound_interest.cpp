@@ -13,11 +13,10 @@ using namespace qv::body;
 
 namespace {
 
-// The closed forms subtract numbers near 1 ((1+i)^(1/m) - 1, e^delta - 1):
-// the difference keeps only the digits of the per-period rate that survive
-// next to the 1. Below this rate more than four of the sixteen are gone and
-// the twelve digits the outputs show would be wrong, so the rates are
-// rebuilt from log1p and expm1 there. The documented figures all lie above.
+// The closed forms take 1 from a number near 1 ((1+i)^(1/m) - 1, e^delta - 1)
+// and so keep only the digits of the per-period rate that fit beside the 1:
+// below 1e-4, fewer than the twelve the outputs show. There the rates are
+// rebuilt from log1p and expm1; the documented figures all lie above.
 constexpr double kSmallRate = 1e-4;
 
 constexpr const char* kPeriodsName = "the number of conversion periods per year m";
