@@ -12,12 +12,12 @@ std::string parse_failure_text(const JsonParseError& e) {
   return e.message + " at line " + std::to_string(e.line) + " column " + std::to_string(e.column);
 }
 
-Result<std::unordered_map<std::string, Kind>> read_kinds(const JsonValue& doc) {
+Result<std::unordered_map<std::string, QuantityKind>> read_kinds(const JsonValue& doc) {
   const JsonValue& kinds = field_or_null(doc, "kinds");
   if (!kinds.is_object()) return PyError::value("no kinds");
-  std::unordered_map<std::string, Kind> out;
+  std::unordered_map<std::string, QuantityKind> out;
   for (const auto& [name, record] : kinds.as_object()) {
-    QV_TRY(Kind k, read_kind(name, record));
+    QV_TRY(QuantityKind k, read_kind(name, record));
     out.insert_or_assign(name, std::move(k));
   }
   return out;

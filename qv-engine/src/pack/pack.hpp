@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "json/json.hpp"
-#include "pack/kind.hpp"
+#include "pack/quantity_kind.hpp"
 #include "pack/native.hpp"
 #include "pack/procedure.hpp"
 #include "pack/relation.hpp"
@@ -28,7 +28,7 @@ struct Pack {
   std::vector<Procedure> procedures;
   std::vector<JsonValue> forms;  // the documented questions, as stored
   JsonValue terms;               // the reader's vocabulary, as stored
-  std::unordered_map<std::string, Kind> kinds;
+  std::unordered_map<std::string, QuantityKind> kinds;
   std::unordered_map<std::string, Label> labels;  // phrase to kind and role
   // Empty after loading; the model sets it once it has the Pack.
   NativeFn native = nullptr;

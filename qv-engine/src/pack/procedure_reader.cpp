@@ -1,8 +1,9 @@
+#include "pack/record_readers.hpp"
+
+#include "expr/expr_json.hpp"
 #include "pack/expr_fields.hpp"
 #include "pack/input_bounds.hpp"
 #include "pack/json_fields.hpp"
-#include "pack/record_readers.hpp"
-#include "expr/expr_json.hpp"
 
 namespace qv {
 

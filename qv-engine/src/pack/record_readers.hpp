@@ -5,14 +5,14 @@
 
 #include "json/json.hpp"
 #include "pack/input_spec.hpp"
-#include "pack/kind.hpp"
+#include "pack/quantity_kind.hpp"
 #include "pack/procedure.hpp"
 #include "pack/relation.hpp"
 #include "py/error.hpp"
 
 namespace qv {
 
-Result<Kind> read_kind(std::string name, const JsonValue& record);
+Result<QuantityKind> read_kind(std::string name, const JsonValue& record);
 Result<Relation> read_relation(const JsonValue& record);
 Result<Procedure> read_procedure(const JsonValue& record);
 InputSpec read_input_spec(const JsonValue& record);  // cannot fail

@@ -1,13 +1,14 @@
+#include "pack/record_readers.hpp"
+
 #include <optional>
 
 #include "pack/json_fields.hpp"
-#include "pack/record_readers.hpp"
 #include "units/rational_text.hpp"
 
 namespace qv {
 
-Result<Kind> read_kind(std::string name, const JsonValue& record) {
-  Kind kind;
+Result<QuantityKind> read_kind(std::string name, const JsonValue& record) {
+  QuantityKind kind;
   // Exponents past the eighth are not read at all, so a bad one there is no
   // fault; missing ones stay 0.
   const std::vector<std::string> texts = text_list(record, "dim");

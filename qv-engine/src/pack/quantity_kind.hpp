@@ -1,12 +1,13 @@
 #pragma once
-// A quantity kind of the model data: its dimension and canonical unit.
+// A quantity kind of the model data ("speed", "temperature_difference"):
+// its dimension and canonical unit. (`Kind` is the runtime's value kind.)
 #include <string>
 
 #include "units/dim.hpp"
 
 namespace qv {
 
-struct Kind {
+struct QuantityKind {
   std::string name;
   // The unit of a value given without one, and the unit answers show.
   std::string unit;
