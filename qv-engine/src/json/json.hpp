@@ -22,6 +22,14 @@ enum class JsonType : std::uint8_t { Null, Bool, Number, String, Array, Object }
 class JsonValue {
  public:
   JsonValue() = default;  // null
+  // Copying, comparing, writing and destroying walk the tree with an explicit
+  // stack, so a deeply nested value cannot exhaust the call stack.
+  JsonValue(const JsonValue& other);
+  JsonValue(JsonValue&&) noexcept = default;
+  JsonValue& operator=(const JsonValue& other);
+  JsonValue& operator=(JsonValue&&) noexcept = default;
+  ~JsonValue();
+
   static JsonValue null() { return JsonValue(); }
   static JsonValue boolean(bool b);
   // A number from its JSON text, kept as written (the caller vouches that it
@@ -59,12 +67,16 @@ class JsonValue {
   // Object member lookup; nullptr when absent or when this is not an object.
   const JsonValue* find(std::string_view key) const;
   // Sets a member of an object: replaces the value of an existing key in
-  // place, otherwise appends.
+  // place, otherwise appends. A linear search: build large objects with
+  // JsonObjectBuilder.
   void set(std::string key, JsonValue value);
 
   friend bool operator==(const JsonValue& a, const JsonValue& b);
 
  private:
+  bool has_nested_container() const;
+  void move_nested_children(std::vector<JsonValue>& out);
+
   struct Number {
     std::string text;
     friend bool operator==(const Number&, const Number&) = default;
@@ -92,7 +104,7 @@ std::string json_write(const JsonValue& v);
 // The JSON writer's text of a finite double: shortest round-trip digits,
 // positional for decimal exponents -5..15 ("1.0", "0.00001",
 // "1000000000000000.0"), else exponent form with a signed exponent ("1e+16",
-// "1.5e-7"); -0.0 is written "-0.0".
+// "1.5e-7"); -0.0 is written "-0.0". A non-finite double gives "null".
 std::string json_number_text(double d);
 
 }  // namespace qv

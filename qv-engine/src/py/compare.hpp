@@ -27,5 +27,7 @@ bool set_is_subset(const PyValue& a, const PyValue& b);
 // layers exist, because their kinds cannot arise before.
 Ordering mpf_cmp_values(const PyValue& a, const PyValue& b);
 bool sym_equal(const PyValue& a, const PyValue& b);
+// Equality when a is a polynomial: false unless b is an equal polynomial.
+bool poly_equal(const PyValue& a, const PyValue& b);
 
 }  // namespace qv

@@ -11,4 +11,10 @@ std::optional<PyResult> offer_binary_layers(const PyValue& a, const PyValue& b, 
   return std::nullopt;
 }
 
+std::optional<PyResult> offer_unary_layers(const PyValue& a, std::string_view op) {
+  (void)a;
+  (void)op;
+  return std::nullopt;
+}
+
 }  // namespace qv

@@ -12,6 +12,10 @@ namespace qv {
 // Declines (nullopt) unless a layer takes the pair. `op` is "+", "-", "*", "/" or "**".
 std::optional<PyResult> offer_binary_layers(const PyValue& a, const PyValue& b, std::string_view op);
 
+// Unary minus ("unary -") and abs ("abs") of a layer kind, which only the
+// layer that owns the kind can compute. Declines (nullopt) unless taken.
+std::optional<PyResult> offer_unary_layers(const PyValue& a, std::string_view op);
+
 // Fast test the operators make before calling the layers: only the layer
 // kinds (symbolic expression, polynomial, multiprecision float) can be taken.
 inline bool layers_may_take(const PyValue& a, const PyValue& b) { return is_layer_kind(a) || is_layer_kind(b); }

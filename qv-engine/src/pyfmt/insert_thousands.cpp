@@ -1,0 +1,23 @@
+// Thousands separators in the integer part of a number's text.
+#include "pyfmt/format.hpp"
+
+namespace qv {
+
+std::string insert_thousands(std::string_view text) {
+  std::string out;
+  std::size_t pos = 0;
+  if (!text.empty() && text[0] == '-') {
+    out += '-';
+    pos = 1;
+  }
+  std::size_t end = pos;
+  while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+  for (std::size_t i = pos; i < end; ++i) {
+    if (i > pos && (end - i) % 3 == 0) out += ',';
+    out += text[i];
+  }
+  out.append(text.substr(end));
+  return out;
+}
+
+}  // namespace qv

@@ -1,0 +1,330 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "json/json.hpp"
+#include "json/json_object_builder.hpp"
+
+namespace qv {
+namespace {
+
+JsonValue parse_ok(std::string_view text) {
+  auto r = json_parse(text);
+  if (auto* e = std::get_if<JsonParseError>(&r)) {
+    ADD_FAILURE() << "parse of " << text << " failed: " << e->message;
+    return {};
+  }
+  return std::get<JsonValue>(std::move(r));
+}
+
+std::string round_trip(std::string_view text) { return json_write(parse_ok(text)); }
+
+// "k" followed by the number (built by append: GCC 12 warns falsely on "k" + s).
+std::string key(int i) {
+  std::string k = "k";
+  k += std::to_string(i);
+  return k;
+}
+
+// A chain of `depth` arrays, built without copying.
+JsonValue nested_arrays(std::size_t depth) {
+  JsonValue v;
+  for (std::size_t i = 0; i < depth; ++i) {
+    JsonArray a;
+    a.push_back(std::move(v));
+    v = JsonValue::array(std::move(a));
+  }
+  return v;
+}
+
+TEST(JsonRead, ValuesKeepOrderAndNumberText) {
+  const JsonValue v = parse_ok(" {\"z\": [1.50, -0, 1E+2, 2e-3], \"a\": {\"t\": true, \"f\": false, \"n\": null}} \n");
+  ASSERT_TRUE(v.is_object());
+  ASSERT_EQ(v.as_object().size(), 2u);
+  EXPECT_EQ(v.as_object()[0].first, "z");
+  EXPECT_EQ(v.as_object()[1].first, "a");
+  const JsonArray& nums = v.find("z")->as_array();
+  ASSERT_EQ(nums.size(), 4u);
+  EXPECT_EQ(nums[0].number_text(), "1.50");
+  EXPECT_EQ(nums[1].number_text(), "-0");
+  EXPECT_EQ(nums[2].number_text(), "1E+2");
+  EXPECT_EQ(nums[3].as_double(), 0.002);
+  const JsonValue* a = v.find("a");
+  EXPECT_TRUE(a->find("t")->as_bool());
+  EXPECT_FALSE(a->find("f")->as_bool());
+  EXPECT_TRUE(a->find("n")->is_null());
+  EXPECT_EQ(a->find("missing"), nullptr);
+  EXPECT_EQ(json_write(v), "{\"z\":[1.50,-0,1E+2,2e-3],\"a\":{\"t\":true,\"f\":false,\"n\":null}}");
+}
+
+TEST(JsonRead, NumbersBeyondDoublePrecisionKeepTheirDigits) {
+  EXPECT_EQ(round_trip("123456789012345678901234567890"), "123456789012345678901234567890");
+  EXPECT_EQ(round_trip("0.1000000000000000000001"), "0.1000000000000000000001");
+  EXPECT_EQ(round_trip("1e-400"), "1e-400");
+}
+
+TEST(JsonRead, StringEscapesAndUnicode) {
+  const JsonValue v = parse_ok(R"(["a\"b\\c\/d\n\t\b\f\r", "\u00e9\u20ac", "\ud83d\ude00", "\u0000x", "é"])");
+  const JsonArray& s = v.as_array();
+  EXPECT_EQ(s[0].as_string(), "a\"b\\c/d\n\t\b\f\r");
+  EXPECT_EQ(s[1].as_string(), "\xc3\xa9\xe2\x82\xac");
+  EXPECT_EQ(s[2].as_string(), "\xf0\x9f\x98\x80");
+  EXPECT_EQ(s[3].as_string(), std::string("\0x", 2));
+  EXPECT_EQ(s[4].as_string(), "\xc3\xa9");
+}
+
+TEST(JsonRead, LaterDuplicateReplacesInEarlierPosition) {
+  const JsonValue v = parse_ok(R"({"a": 1, "b": 2, "a": {"x": 3}, "c": 4, "b": 5})");
+  EXPECT_EQ(json_write(v), R"({"a":{"x":3},"b":5,"c":4})");
+}
+
+TEST(JsonRead, DuplicatesInLargeObject) {
+  // Past the linear-search size the builder switches to an index; the rule
+  // must not change there.
+  std::string text = "{";
+  auto member = [&](int i, std::string value) {
+    text += '"';
+    text += key(i);
+    text += "\":";
+    text += value;
+    text += ',';
+  };
+  for (int i = 0; i < 200; ++i) member(i, std::to_string(i));
+  for (int i = 0; i < 200; i += 2) member(i, std::to_string(-i));
+  text += "\"end\":true}";
+  const JsonValue v = parse_ok(text);
+  const JsonObject& o = v.as_object();
+  ASSERT_EQ(o.size(), 201u);
+  for (int i = 0; i < 200; ++i) {
+    EXPECT_EQ(o[i].first, key(i));
+    EXPECT_EQ(*o[i].second.as_i64(), i % 2 == 0 ? -i : i);
+  }
+  EXPECT_EQ(o[200].first, "end");
+}
+
+TEST(JsonObjectBuilder, ReplacesAcrossTheIndexThreshold) {
+  JsonObjectBuilder b;
+  for (int round = 0; round < 2; ++round)
+    for (int i = 0; i < 40; ++i) b.set(key(i), JsonValue::integer(round * 100 + i));
+  JsonObject o = std::move(b).take();
+  ASSERT_EQ(o.size(), 40u);
+  EXPECT_EQ(o[0].first, "k0");
+  EXPECT_EQ(o[0].second.number_text(), "100");
+  EXPECT_EQ(o[39].second.number_text(), "139");
+}
+
+struct ParseErrorCase {
+  std::string text;
+  std::string message;
+  std::size_t line, column;
+};
+
+TEST(JsonRead, ErrorsCarryMessageLineAndColumn) {
+  const ParseErrorCase cases[] = {
+      {"", "The document is empty.", 1, 1},
+      {"  \n ", "The document is empty.", 2, 2},
+      {"[1,]", "Invalid value.", 1, 4},
+      {"{\"a\" 1}", "Missing a colon after a name of object member.", 1, 6},
+      {"{\"a\":1,}", "Missing a name for object member.", 1, 8},
+      {"[1 2]", "Missing a comma or ']' after an array element.", 1, 4},
+      {"{\n  \"a\": tru\n}", "Invalid value.", 2, 11},
+      // Exactly one value.
+      {"[1]\n  x", "The document root must not be followed by other values.", 2, 3},
+      {"1 2", "The document root must not be followed by other values.", 1, 3},
+      // A NUL byte does not end the text early.
+      {std::string("[1]\0x", 5), "The document root must not be followed by other values.", 1, 4},
+      {std::string("1\0", 2), "The document root must not be followed by other values.", 1, 2},
+      // Columns count characters, not bytes.
+      {"\"\xc3\xa9\xe2\x82\xac\" x", "The document root must not be followed by other values.", 1, 6},
+      {"[01]", "Missing a comma or ']' after an array element.", 1, 3},
+      {"nul", "Invalid value.", 1, 4},
+      {"\"a\nb\"", "Invalid escape character in string.", 1, 3},
+      {"\"\\x\"", "Invalid escape character in string.", 1, 2},
+      // Invalid UTF-8, raw or through escapes, never reaches a string.
+      {"\"\xff\"", "Invalid encoding in string.", 1, 2},
+      {"\"\xed\xa0\x80\"", "Invalid encoding in string.", 1, 2},
+      {"\"\xc0\xaf\"", "Invalid encoding in string.", 1, 2},
+      {"[\"\\ud800\"]", "The surrogate pair in string is invalid.", 1, 3},
+      {"{\"\\udc00\": 1}", "The surrogate pair in string is invalid.", 1, 10},
+      {"[\"\\udc00\"]", "The surrogate pair in string is invalid.", 1, 10},
+      // Not representable as a double: RapidJSON refuses the number.
+      {"1e400", "Number too big to be stored in double.", 1, 1},
+  };
+  for (const auto& c : cases) {
+    auto r = json_parse(c.text);
+    ASSERT_TRUE(std::holds_alternative<JsonParseError>(r)) << c.text;
+    const auto& e = std::get<JsonParseError>(r);
+    EXPECT_EQ(e.message, c.message) << c.text;
+    EXPECT_EQ(e.line, c.line) << c.text;
+    EXPECT_EQ(e.column, c.column) << c.text;
+  }
+}
+
+TEST(JsonRead, DepthLimit) {
+  const std::size_t limit = kJsonMaxDepth;
+  const std::string ok = std::string(limit, '[') + std::string(limit, ']');
+  EXPECT_TRUE(std::holds_alternative<JsonValue>(json_parse(ok)));
+
+  // Objects count as levels too; the error points at the first bracket past the limit.
+  std::string deep;
+  for (std::size_t i = 0; i < limit; ++i) deep += i % 2 ? "[" : "{\"k\":";
+  deep += "[1]";
+  auto r = json_parse(deep);
+  ASSERT_TRUE(std::holds_alternative<JsonParseError>(r));
+  const auto& e = std::get<JsonParseError>(r);
+  EXPECT_EQ(e.message, "The value is nested too deeply.");
+  EXPECT_EQ(e.line, 1u);
+  EXPECT_EQ(e.column, deep.size() - 2);
+
+  // Far deeper user text is refused, not a stack overflow.
+  const std::string huge(1'000'000, '[');
+  EXPECT_TRUE(std::holds_alternative<JsonParseError>(json_parse(huge)));
+}
+
+TEST(JsonWrite, StringEscapes) {
+  struct Case {
+    std::string in, out;
+  } cases[] = {
+      {"plain", "\"plain\""},
+      {"q\"b\\s/", "\"q\\\"b\\\\s/\""},
+      {"\n\r\t\b\f", "\"\\n\\r\\t\\b\\f\""},
+      {std::string("\0\x01\x1f", 3), "\"\\u0000\\u0001\\u001f\""},
+      {"\x7f", "\"\x7f\""},
+      {"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80", "\"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\""},
+      // A string made in code with invalid UTF-8 is still written as valid JSON.
+      {"a\xff" "b", "\"a\xef\xbf\xbd" "b\""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(json_write(JsonValue::string(c.in)), c.out);
+    // Keys are written by the same rule.
+    EXPECT_EQ(json_write(JsonValue::object({{c.in, JsonValue()}})), "{" + c.out + ":null}");
+  }
+}
+
+TEST(JsonWrite, WrittenTextReadsBack) {
+  const std::string text = R"({"a":[],"b":{},"c":[1,[2,[3,{"d":"e\u0001"}]]],"f":-1.5e-7,"g":"\"\\"})";
+  const JsonValue v = parse_ok(text);
+  EXPECT_EQ(json_write(v), text);
+  EXPECT_EQ(parse_ok(json_write(v)), v);
+}
+
+TEST(JsonNumberText, WriterLayout) {
+  const struct {
+    double d;
+    const char* text;
+  } cases[] = {
+      {1.0, "1.0"},
+      {0.0, "0.0"},
+      {-0.0, "-0.0"},
+      {1e-5, "0.00001"},
+      {0.000123, "0.000123"},
+      {1e-6, "1e-6"},
+      {1.5e-7, "1.5e-7"},
+      {0.1, "0.1"},
+      {123.456, "123.456"},
+      {-2.5, "-2.5"},
+      {100.0, "100.0"},
+      {1e15, "1000000000000000.0"},
+      {1234567890123456.0, "1234567890123456.0"},
+      {1e16, "1e+16"},
+      {1.2345678901234568e17, "1.2345678901234568e+17"},
+      {1e100, "1e+100"},
+      {1.7976931348623157e308, "1.7976931348623157e+308"},
+      {5e-324, "5e-324"},
+      {-1.5e-7, "-1.5e-7"},
+      {1.0 / 3.0, "0.3333333333333333"},
+      {std::numeric_limits<double>::infinity(), "null"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(json_number_text(c.d), c.text) << c.d;
+  EXPECT_TRUE(JsonValue::number(std::nan("")).is_null());
+  EXPECT_TRUE(JsonValue::number(-std::numeric_limits<double>::infinity()).is_null());
+  EXPECT_EQ(JsonValue::number(2.5).number_text(), "2.5");
+  EXPECT_EQ(JsonValue::integer(INT64_MIN).number_text(), "-9223372036854775808");
+}
+
+TEST(JsonNumber, AsDoubleRoundsCorrectlyAndSaturates) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* text;
+    double d;
+  } cases[] = {
+      {"0.1", 0.1},
+      {"1E+2", 100.0},
+      {"-0", -0.0},
+      {"9007199254740993", 9007199254740992.0},  // tie to even
+      {"9007199254740995", 9007199254740996.0},
+      {"123456789012345678901234567890", 1.2345678901234568e29},
+      {"2.2250738585072011e-308", 2.225073858507201e-308},
+      {"1e-320", 1e-320},  // subnormal, not out of range
+      {"4.9e-324", 4.9406564584124654e-324},
+      {"1e400", inf},
+      {"-1e400", -inf},
+      {"1000000000000000000000e-10000000000000000000000", 0.0},
+      {"0.00000001e309", 1e301},
+      {"1e-400", 0.0},
+      {"2e-324", 0.0},
+      {"-1e-400", -0.0},
+  };
+  for (const auto& c : cases) {
+    auto d = JsonValue::number_text(c.text).as_double();
+    ASSERT_TRUE(d.has_value()) << c.text;
+    EXPECT_EQ(*d, c.d) << c.text;
+    EXPECT_EQ(std::signbit(*d), std::signbit(c.d)) << c.text;
+  }
+  EXPECT_FALSE(JsonValue::string("1").as_double().has_value());
+}
+
+TEST(JsonNumber, AsI64OnlyForIntegerLiteralsThatFit) {
+  EXPECT_EQ(JsonValue::number_text("42").as_i64(), 42);
+  EXPECT_EQ(JsonValue::number_text("-9223372036854775808").as_i64(), INT64_MIN);
+  EXPECT_FALSE(JsonValue::number_text("9223372036854775808").as_i64().has_value());
+  EXPECT_FALSE(JsonValue::number_text("1.0").as_i64().has_value());
+  EXPECT_FALSE(JsonValue::number_text("1e3").as_i64().has_value());
+  EXPECT_FALSE(JsonValue::boolean(true).as_i64().has_value());
+}
+
+TEST(JsonValue, SetReplacesInPlaceOrAppends) {
+  JsonValue o = JsonValue::object();
+  o.set("a", JsonValue::integer(1));
+  o.set("b", JsonValue::integer(2));
+  o.set("a", JsonValue::string("x"));
+  EXPECT_EQ(json_write(o), R"({"a":"x","b":2})");
+}
+
+TEST(JsonValue, EqualityComparesStructureAndNumberText) {
+  EXPECT_EQ(parse_ok(R"({"a":[1,{"b":null}]})"), parse_ok(R"( { "a" : [ 1 , { "b" : null } ] } )"));
+  EXPECT_NE(parse_ok(R"({"a":1,"b":2})"), parse_ok(R"({"b":2,"a":1})"));
+  EXPECT_NE(parse_ok("[1]"), parse_ok("[1.0]"));
+  EXPECT_NE(parse_ok("[1]"), parse_ok("[1,2]"));
+  EXPECT_NE(parse_ok("[null]"), parse_ok("[false]"));
+}
+
+TEST(JsonValue, CopyIsDeep) {
+  JsonValue a = parse_ok(R"({"k":[1,{"m":"s"}]})");
+  JsonValue b = a;
+  b.as_object()[0].second.as_array()[1].set("m", JsonValue::integer(7));
+  EXPECT_EQ(json_write(a), R"({"k":[1,{"m":"s"}]})");
+  EXPECT_EQ(json_write(b), R"({"k":[1,{"m":7}]})");
+  b = a;
+  EXPECT_EQ(a, b);
+}
+
+TEST(JsonValue, DeepValuesBuiltInCodeDoNotRecurse) {
+  // Far deeper than any call stack would take with one frame per level.
+  const std::size_t depth = 300'000;
+  JsonValue v = nested_arrays(depth);
+  const std::string text = json_write(v);
+  EXPECT_EQ(text, std::string(depth, '[') + "null" + std::string(depth, ']'));
+  JsonValue copy = v;
+  EXPECT_EQ(copy, v);
+  copy = JsonValue();  // the old tree is torn down here
+  JsonObject o;
+  o.emplace_back("k", std::move(v));
+  JsonValue in_object = JsonValue::object(std::move(o));
+  EXPECT_TRUE(in_object.is_object());
+}
+
+}  // namespace
+}  // namespace qv
