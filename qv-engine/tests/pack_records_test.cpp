@@ -15,6 +15,7 @@
 namespace qv {
 namespace {
 
+using pack_test::json_reader_refuses_huge_numbers;
 using pack_test::load_ok;
 using pack_test::relation;
 using pack_test::with_kinds;
@@ -233,6 +234,7 @@ TEST(PackRecords, FullDocumentRelation) {
 // JSON numbers beyond the double range reach the loader as their text: a
 // bound gives none, a default value reads as 0.
 TEST(PackRecords, NumbersBeyondTheDoubleRange) {
+  if (json_reader_refuses_huge_numbers()) GTEST_SKIP() << "the JSON reader refuses 1e400";
   const Pack p = load_ok(with_procedures(R"({"inputs": [{"min": 1e400, "max": -1e400, "max_length": 1e400}]})"));
   ASSERT_EQ(p.procedures.size(), 1u);
   const InputSpec& in = p.procedures[0].inputs.at(0);

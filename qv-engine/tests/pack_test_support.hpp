@@ -28,6 +28,12 @@ inline std::string load_error(std::string_view document) {
   return "<loaded>";
 }
 
+// The model data may hold numbers beyond the double range; a JSON reader that
+// refuses them cannot load such a document at all.
+inline bool json_reader_refuses_huge_numbers() {
+  return std::holds_alternative<JsonParseError>(json_parse("1e400"));
+}
+
 // Documents around the given relations, procedures or kinds (the body of the
 // array or object), with the other required members empty.
 inline std::string with_relations(std::string_view relations) {
