@@ -21,8 +21,11 @@
 #include "py/compare.hpp"
 #include "py/containers.hpp"
 #include "py/convert.hpp"
+#include "py/methods.hpp"
 #include "py/power.hpp"
 #include "py/value.hpp"
+#include "pymath/math_module.hpp"
+#include "pyfmt/format.hpp"
 
 namespace qv::body {
 
@@ -116,6 +119,19 @@ inline V max(std::initializer_list<V> args) {
 inline bool contains(const V& container, const V& x) {
   return unwrap(py_contains(container.get(), x.get())).get().as_bool();
 }
+inline bool is_none(const V& a) { return py_is(a.get(), PyValue::none()); }
+// A one-argument function value called with x.
+inline V call(const V& f, const V& x) { return unwrap(py_call(f.get(), x.get())); }
+// The math module's function `name` ("sqrt", "exp", "erfc", ...) of x.
+inline V math(std::string_view name, const V& x) { return unwrap(py_math_call(name, x.get())); }
+// receiver.name(args...), e.g. method(outputs, "items") or method(kp, "append", {x}).
+inline V method(const V& receiver, std::string_view name, std::initializer_list<V> args = {}) {
+  PyVec v;
+  for (const V& a : args) v.push_back(a.get());
+  return unwrap(py_call_method(receiver.get(), name, v));
+}
+// format(x, spec) as text: the empty spec gives a str's own text, an int's digits.
+inline std::string format(const V& x, std::string_view spec) { return unwrap(py_format(x.get(), spec)); }
 inline std::int64_t to_i64(const V& a) { return unwrap(py_to_i64(a.get())); }
 inline double to_double(const V& a) { return unwrap(py_to_float(a.get())); }
 

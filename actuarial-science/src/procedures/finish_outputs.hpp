@@ -1,0 +1,18 @@
+#pragma once
+// The last step of every procedure body: outputs rounded to 12 significant
+// digits, so that the re-run check compares what the user is shown.
+#include "py/body.hpp"
+
+namespace qv::act {
+
+// A new dict with the keys of `outputs` in their order and every value passed
+// through clean_output_value; the first error met instead of a partial dict.
+PyResult finish_outputs(const body::V& outputs);
+
+// bool, str, None, int and big int unchanged; a list or tuple as a new list
+// of its finished elements; a zero of either sign as 0.0; NaN and the
+// infinities unchanged; any other number as the double nearest to its
+// 12-significant-digit text.
+PyResult clean_output_value(const body::V& x);
+
+}  // namespace qv::act
