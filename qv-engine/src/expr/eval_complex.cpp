@@ -28,6 +28,39 @@ Result<ComplexValue> lambert_w_of(ComplexValue z, bool lower) {
   return ComplexValue{w, 0.0};
 }
 
+// One function at an already evaluated argument.
+Result<ComplexValue> apply_function(ExprFunc f, ComplexValue z) {
+  const double x = z.re, y = z.im;
+  switch (f) {
+    case ExprFunc::Sin: return complex_sin(z);
+    case ExprFunc::Cos: return complex_cos(z);
+    case ExprFunc::Tan: return complex_tan(z);
+    case ExprFunc::Asin: return complex_asin(z);
+    case ExprFunc::Acos: return complex_acos(z);
+    case ExprFunc::Atan:
+      if (y != 0.0 || std::isnan(y)) return PyError::value("complex atan");
+      return ComplexValue{std::atan(x), 0.0};
+    case ExprFunc::Exp: return complex_exp(z);
+    case ExprFunc::Expm1: {
+      if (y == 0.0) return ComplexValue{std::expm1(x), 0.0};
+      const ComplexValue e = complex_exp(z);
+      return ComplexValue{e.re - 1.0, e.im};
+    }
+    case ExprFunc::Log: return complex_log(z);
+    case ExprFunc::Log1p:
+      if (x > -1.0 && y == 0.0) return ComplexValue{std::log1p(x), 0.0};
+      return complex_log({1.0 + x, y});
+    case ExprFunc::Abs: return ComplexValue{z.modulus(), 0.0};
+    // the hyperbolic functions read the real part only
+    case ExprFunc::Sinh: return ComplexValue{std::sinh(x), 0.0};
+    case ExprFunc::Cosh: return ComplexValue{std::cosh(x), 0.0};
+    case ExprFunc::Tanh: return ComplexValue{std::tanh(x), 0.0};
+    case ExprFunc::LambertW: return lambert_w_of(z, false);
+    case ExprFunc::LambertWLower: return lambert_w_of(z, true);
+  }
+  return PyError::value("unsupported function");
+}
+
 Result<ComplexValue> eval_sum(const Expr::Sum& s, const SymbolValues& values, std::size_t depth) {
   ComplexValue total;
   for (const Expr& term : s.terms) {
@@ -84,42 +117,10 @@ Result<ComplexValue> eval_call(const Expr::Call& c, const SymbolValues& values, 
     return eval_log_of_power(arg.as<Expr::Power>(), values, depth);
   }
   QV_TRY(ComplexValue z, eval_complex_at(arg, values, depth + 1));
-  return apply_expr_func(c.func, z);
+  return apply_function(c.func, z);
 }
 
 }  // namespace
-
-Result<ComplexValue> apply_expr_func(ExprFunc f, ComplexValue z) {
-  const double x = z.re, y = z.im;
-  switch (f) {
-    case ExprFunc::Sin: return complex_sin(z);
-    case ExprFunc::Cos: return complex_cos(z);
-    case ExprFunc::Tan: return complex_tan(z);
-    case ExprFunc::Asin: return complex_asin(z);
-    case ExprFunc::Acos: return complex_acos(z);
-    case ExprFunc::Atan:
-      if (y != 0.0 || std::isnan(y)) return PyError::value("complex atan");
-      return ComplexValue{std::atan(x), 0.0};
-    case ExprFunc::Exp: return complex_exp(z);
-    case ExprFunc::Expm1: {
-      if (y == 0.0) return ComplexValue{std::expm1(x), 0.0};
-      const ComplexValue e = complex_exp(z);
-      return ComplexValue{e.re - 1.0, e.im};
-    }
-    case ExprFunc::Log: return complex_log(z);
-    case ExprFunc::Log1p:
-      if (x > -1.0 && y == 0.0) return ComplexValue{std::log1p(x), 0.0};
-      return complex_log({1.0 + x, y});
-    case ExprFunc::Abs: return ComplexValue{z.modulus(), 0.0};
-    // the hyperbolic functions read the real part only
-    case ExprFunc::Sinh: return ComplexValue{std::sinh(x), 0.0};
-    case ExprFunc::Cosh: return ComplexValue{std::cosh(x), 0.0};
-    case ExprFunc::Tanh: return ComplexValue{std::tanh(x), 0.0};
-    case ExprFunc::LambertW: return lambert_w_of(z, false);
-    case ExprFunc::LambertWLower: return lambert_w_of(z, true);
-  }
-  return PyError::value("unsupported function");
-}
 
 Result<ComplexValue> expr_detail::eval_complex_at(const Expr& e, const SymbolValues& values, std::size_t depth) {
   if (too_deep(depth)) return too_deep_error();

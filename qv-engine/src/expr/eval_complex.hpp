@@ -14,8 +14,4 @@ namespace qv {
 // arguments, and "expression nested too deeply".
 Result<ComplexValue> eval_complex(const Expr& tree, const SymbolValues& values);
 
-// One function of the tree at an already evaluated argument (`Log` of a
-// power aside, which evaluation takes apart first).
-Result<ComplexValue> apply_expr_func(ExprFunc f, ComplexValue z);
-
 }  // namespace qv
