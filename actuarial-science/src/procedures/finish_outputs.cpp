@@ -8,21 +8,6 @@ using namespace qv::body;
 
 namespace {
 
-// outputs.items(): the (key, value) pairs in insertion order, shared not
-// copied. Any other receiver has no such method.
-Result<PyPairs> dict_items(const V& outputs) {
-  const PyValue& d = outputs.get();
-  switch (d.kind()) {
-    case Kind::Dict: {
-      ReadScope read(d);
-      return d.dict().items;
-    }
-    case Kind::Str: return PyError::unsupported("str.items");
-    case Kind::Set: return PyError::unsupported("method set.items");
-    default: return PyError::unsupported("method .items");
-  }
-}
-
 V clean(const V& x);
 
 V clean_sequence(const V& xs) {
@@ -60,7 +45,10 @@ PyResult clean_output_value(const V& x) {
 PyResult finish_outputs(const V& outputs) {
   return run_body([&] {
     PyPairs finished;
-    for (auto& [key, value] : unwrap(dict_items(outputs))) finished.emplace_back(key, clean(value).get());
+    for (V item : iterate(method(outputs, "items"))) {
+      V key = item[0];
+      finished.emplace_back(key.get(), clean(item[1]).get());
+    }
     return V(py_dict_new(std::move(finished)));
   });
 }

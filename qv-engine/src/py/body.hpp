@@ -9,6 +9,8 @@
 //
 // A runtime error inside a body unwinds to `run_body`, which hands it back as
 // the PyError of the body's result. Nothing is thrown past `run_body`.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <new>
@@ -21,6 +23,7 @@
 #include "py/compare.hpp"
 #include "py/containers.hpp"
 #include "py/convert.hpp"
+#include "py/methods.hpp"
 #include "py/power.hpp"
 #include "py/value.hpp"
 #include "pymath/math_module.hpp"
@@ -123,6 +126,12 @@ inline bool is_none(const V& a) { return py_is(a.get(), PyValue::none()); }
 inline V call(const V& f, const V& x) { return unwrap(py_call(f.get(), x.get())); }
 // The math module's function `name` ("sqrt", "exp", "erfc", ...) of x.
 inline V math(std::string_view name, const V& x) { return unwrap(py_math_call(name, x.get())); }
+// receiver.name(args...), e.g. method(outputs, "items") or method(kp, "append", {x}).
+inline V method(const V& receiver, std::string_view name, std::initializer_list<V> args = {}) {
+  PyVec v;
+  for (const V& a : args) v.push_back(a.get());
+  return unwrap(py_call_method(receiver.get(), name, v));
+}
 // format(x, spec) as text: the empty spec gives a str's own text, an int's digits.
 inline std::string format(const V& x, std::string_view spec) { return unwrap(py_format(x.get(), spec)); }
 inline std::int64_t to_i64(const V& a) { return unwrap(py_to_i64(a.get())); }
@@ -137,6 +146,23 @@ inline V tuple(std::initializer_list<V> items) {
   PyVec v;
   for (const V& a : items) v.push_back(a.get());
   return V(py_tuple_new(std::move(v)));
+}
+// A dict of (key, value) pairs, kept in the order given.
+inline V dict(std::initializer_list<std::pair<V, V>> items) {
+  PyPairs pairs;
+  for (const auto& [k, v] : items) pairs.emplace_back(k.get(), v.get());
+  return V(py_dict_new(std::move(pairs)));
+}
+// zip(a, b): a new list of 2-tuples, as long as the shorter operand.
+inline V zip(const V& a, const V& b) { return unwrap(py_zip(a.get(), b.get())); }
+// a, b = xs: the elements of an iterable as exactly N values, else Value "unpack".
+template <std::size_t N>
+std::array<V, N> unpack(const V& xs) {
+  PyVec items = unwrap(py_collect(xs.get()));
+  if (items.size() != N) raise_value("unpack");
+  std::array<V, N> out;
+  for (std::size_t k = 0; k < N; ++k) out[k] = V(std::move(items[k]));
+  return out;
 }
 inline void append(const V& list, const V& x) {
   unwrap(py_iadd(list.get(), py_list_new({x.get()})));

@@ -1,0 +1,81 @@
+#include "json/json_display.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "num/number_print.hpp"
+#include "py/repr.hpp"
+
+namespace qv {
+namespace {
+
+// Values built in code may nest deeper than any parsed text; beyond this
+// depth the rest is shown as "..." instead of recursing further.
+constexpr int kMaxDisplayDepth = 256;
+
+// An optional minus sign and digits within 64 bits, as in "-0" or "42".
+bool integer_text(const std::string& text, std::int64_t& out) {
+  std::size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
+  if (start == text.size()) return false;
+  for (std::size_t i = start; i < text.size(); ++i)
+    if (text[i] < '0' || text[i] > '9') return false;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+std::string number_text(const JsonValue& v) {
+  std::int64_t i = 0;
+  if (integer_text(v.number_text(), i)) return std::to_string(i);
+  double d = v.as_double().value_or(std::numeric_limits<double>::quiet_NaN());
+  if (std::isinf(d)) d = std::numeric_limits<double>::quiet_NaN();
+  return float_repr(d);
+}
+
+void write(std::string& out, const JsonValue& v, int depth);
+
+void write_array(std::string& out, const JsonArray& items, int depth) {
+  out += '[';
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i) out += ", ";
+    write(out, items[i], depth + 1);
+  }
+  out += ']';
+}
+
+void write_object(std::string& out, const JsonObject& members, int depth) {
+  out += '{';
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    if (i) out += ", ";
+    out += py_repr_str(members[i].first);
+    out += ": ";
+    write(out, members[i].second, depth + 1);
+  }
+  out += '}';
+}
+
+void write(std::string& out, const JsonValue& v, int depth) {
+  if (depth >= kMaxDisplayDepth) {
+    out += "...";
+    return;
+  }
+  switch (v.type()) {
+    case JsonType::Null: out += "None"; return;
+    case JsonType::Bool: out += v.as_bool() ? "True" : "False"; return;
+    case JsonType::Number: out += number_text(v); return;
+    case JsonType::String: out += py_repr_str(v.as_string()); return;
+    case JsonType::Array: write_array(out, v.as_array(), depth); return;
+    case JsonType::Object: write_object(out, v.as_object(), depth); return;
+  }
+}
+
+}  // namespace
+
+std::string json_display_text(const JsonValue& v) {
+  std::string out;
+  write(out, v, 0);
+  return out;
+}
+
+}  // namespace qv
