@@ -47,21 +47,6 @@ bool small_varying_rate(const V& n, const V& i) {
   return (number_or_nan(n) + 1.0) * rate * rate < kSmallVaryingRate;
 }
 
-V dict(std::initializer_list<std::pair<const char*, V>> items) {
-  PyPairs pairs;
-  for (const auto& [key, value] : items) pairs.emplace_back(py_str_new(key), value.get());
-  return V(py_dict_new(std::move(pairs)));
-}
-
-template <std::size_t N>
-std::array<V, N> unpack(const V& xs) {
-  PyVec items = unwrap(py_collect(xs.get()));
-  if (items.size() != N) raise_value("unpack");
-  std::array<V, N> out;
-  for (std::size_t k = 0; k < N; ++k) out[k] = V(std::move(items[k]));
-  return out;
-}
-
 void check_term(const char* name, const V& n) {
   unwrap(check_whole_number(name, n, 1));
   unwrap(require(n <= 1000, "n must be at most 1000"));

@@ -78,12 +78,6 @@ V small_yield_equation(const V& R, const V& n, const V& PV, const V& x) {
   return payment_surplus(R, n, PV) - R * shortfall;
 }
 
-V dict(std::initializer_list<std::pair<const char*, V>> items) {
-  PyPairs pairs;
-  for (const auto& [key, value] : items) pairs.emplace_back(py_str_new(key), value.get());
-  return V(py_dict_new(std::move(pairs)));
-}
-
 }  // namespace
 
 V annuity_yield_equation(const V& R, const V& n, const V& PV) {
@@ -181,10 +175,7 @@ PyResult yield_check(const PyValue& first, const PyValue& keywords) {
   return run_body([&] {
     V outputs(first), given(keywords);
     V i = outputs["i"];
-    V inputs = tuple({given["n"], given["R"], given["PV"]});
-    PyVec items = unwrap(py_collect(inputs.get()));
-    if (items.size() != 3) raise_value("unpack");
-    V n(items[0]), R(items[1]), PV(items[2]);
+    auto [n, R, PV] = unpack<3>(tuple({given["n"], given["R"], given["PV"]}));
     V rel = equation_error(i, n, R, PV);
     V dist = unwrap(value_distance(outputs["a_n"].get(), (PV / R).get()));
     return max({rel, dist});
