@@ -179,29 +179,14 @@ TEST(ExprTree, ErrorTexts) {
   }
 }
 
-// Number texts beyond the double range, as the JSON reader keeps them.
-JsonValue with_number(const char* key, const char* text) {
-  JsonObject o;
-  o.emplace_back(key, JsonValue::number_text(text));
-  return JsonValue::object(std::move(o));
-}
-
 TEST(ExprTree, NumbersBeyondTheDoubleRange) {
-  EXPECT_EQ(expr_from_json(with_number("n", "1e400")).error(), PyError::value("bad number"));
-  EXPECT_EQ(expr_from_json(with_number("n", "-1e400")).error(), PyError::value("bad number"));
-  EXPECT_EQ(expr_from_json(with_number("n", "1e-400")).value(), num(0.0));
-
-  JsonObject q;
-  q.emplace_back("q", JsonValue::array({JsonValue::number_text("1e400"), JsonValue::number_text("-1e400")}));
-  EXPECT_EQ(expr_from_json(JsonValue::object(std::move(q))).value(), Expr::rational(0, 1));
-  JsonObject c;
-  c.emplace_back("c", JsonValue::array({JsonValue::number_text("2"), JsonValue::number_text("1e999")}));
-  EXPECT_EQ(expr_from_json(JsonValue::object(std::move(c))).value(), Expr::complex(2, 0));
-
-  JsonObject lambert;
-  lambert.emplace_back("f", JsonValue::string("LambertW"));
-  lambert.emplace_back("a", JsonValue::array({J(R"({"s": "x"})"), with_number("n", "-1e400")}));
-  EXPECT_EQ(expr_from_json(JsonValue::object(std::move(lambert))).error(), PyError::value("bad LambertW branch"));
+  EXPECT_EQ(expr_from_json(J(R"({"n": 1e400})")).error(), PyError::value("bad number"));
+  EXPECT_EQ(expr_from_json(J(R"({"n": -1e400})")).error(), PyError::value("bad number"));
+  EXPECT_EQ(expr_from_json(J(R"({"n": 1e-400})")).value(), num(0.0));
+  EXPECT_EQ(expr_from_json(J(R"({"q": [1e400, -1e400]})")).value(), Expr::rational(0, 1));
+  EXPECT_EQ(expr_from_json(J(R"({"c": [2, 1e999]})")).value(), Expr::complex(2, 0));
+  EXPECT_EQ(expr_from_json(J(R"({"f": "LambertW", "a": [{"s": "x"}, {"n": -1e400}]})")).error(),
+            PyError::value("bad LambertW branch"));
 }
 
 TEST(ExprTree, ReadsLists) {

@@ -53,10 +53,9 @@ TEST(JsonDisplay, WritesValuesAsTheRuntimePrintsThem) {
 }
 
 TEST(JsonDisplay, NumberTextsBeyondTheDoubleRangeAreNan) {
-  for (const char* text : {"1e400", "-1e400", "123456789e999"})
-    EXPECT_EQ(json_display_text(JsonValue::number_text(text)), "nan") << text;
-  EXPECT_EQ(json_display_text(JsonValue::number_text("1e-400")), "0.0");
-  EXPECT_EQ(json_display_text(JsonValue::array({JsonValue::number_text("1e400")})), "[nan]");
+  for (const char* text : {"1e400", "-1e400", "123456789e999"}) EXPECT_EQ(json_display_text(J(text)), "nan") << text;
+  EXPECT_EQ(json_display_text(J("1e-400")), "0.0");
+  EXPECT_EQ(json_display_text(J("[1e400]")), "[nan]");
 }
 
 TEST(JsonDisplay, DeepValuesBuiltInCodeAreElided) {

@@ -149,8 +149,6 @@ TEST(JsonRead, ErrorsCarryMessageLineAndColumn) {
       {"[\"\\ud800\"]", "The surrogate pair in string is invalid.", 1, 3},
       {"{\"\\udc00\": 1}", "The surrogate pair in string is invalid.", 1, 10},
       {"[\"\\udc00\"]", "The surrogate pair in string is invalid.", 1, 10},
-      // Not representable as a double: RapidJSON refuses the number.
-      {"1e400", "Number too big to be stored in double.", 1, 1},
   };
   for (const auto& c : cases) {
     auto r = json_parse(c.text);
@@ -159,6 +157,125 @@ TEST(JsonRead, ErrorsCarryMessageLineAndColumn) {
     EXPECT_EQ(e.message, c.message) << c.text;
     EXPECT_EQ(e.line, c.line) << c.text;
     EXPECT_EQ(e.column, c.column) << c.text;
+  }
+}
+
+// An integer of `digits` digits; from 310 digits on it is beyond the double range.
+std::string big_integer(std::size_t digits) {
+  std::string s;
+  for (std::size_t i = 0; i < digits; ++i) s += static_cast<char>('1' + i % 9);
+  return s;
+}
+
+TEST(JsonRead, NumbersBeyondTheDoubleRangeKeepTheirText) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::string big = big_integer(400);
+  const struct {
+    std::string text;
+    double d;
+  } cases[] = {
+      {"1e309", inf},
+      {"1e400", inf},
+      {"-1e400", -inf},
+      {"1e999", inf},
+      {"1E+999", inf},
+      {"0e400", 0.0},
+      {"-0.0e999", -0.0},
+      {"12.5e99999999999999999999", inf},
+      {"1e-999", 0.0},
+      {big, inf},
+      {"-" + big, -inf},
+      {big + ".25", inf},
+      {big + ".5e-400", 1.2345678912345679e-1},
+      {big + "e-1", inf},
+  };
+  for (const auto& c : cases) {
+    // As the root, and among values before and after it in nested containers.
+    const JsonValue root = parse_ok(" " + c.text + " ");
+    ASSERT_TRUE(root.is_number()) << c.text;
+    EXPECT_EQ(root.number_text(), c.text);
+    EXPECT_EQ(root.as_double(), c.d) << c.text;
+    EXPECT_EQ(std::signbit(*root.as_double()), std::signbit(c.d)) << c.text;
+    const std::string doc = "{\"a\": [1, {\"b\": " + c.text + "}, " + c.text + "], \"c\": " + c.text + ", \"d\": [" +
+                            c.text + "]}";
+    EXPECT_EQ(round_trip(doc), "{\"a\":[1,{\"b\":" + c.text + "}," + c.text + "],\"c\":" + c.text + ",\"d\":[" + c.text + "]}");
+  }
+}
+
+TEST(JsonRead, ValuesAroundNumbersBeyondTheDoubleRange) {
+  // Keys, duplicates and every kind of value still arrive in place around them.
+  EXPECT_EQ(round_trip(R"({"a": 1e400, "b": [1e999, "x", true, null, {}], "a": -1e400, "e": []})"),
+            R"({"a":-1e400,"b":[1e999,"x",true,null,{}],"e":[]})");
+  EXPECT_EQ(round_trip("[[[1e400]],[[2e400],3],{\"k\":{\"l\":4e400}}]"), "[[[1e400]],[[2e400],3],{\"k\":{\"l\":4e400}}]");
+
+  // Many of them, deep in the nesting.
+  std::string text, expected;
+  for (std::size_t i = 0; i + 1 < kJsonMaxDepth; ++i) text += i % 2 ? "{\"k\":" : "[";
+  expected = text;
+  for (int i = 0; i < 5000; ++i) {
+    text += i ? ", 1e999" : "1e999";
+    expected += i ? ",1e999" : "1e999";
+  }
+  for (std::size_t i = kJsonMaxDepth - 1; i-- > 0;) {
+    text += i % 2 ? "}" : "]";
+    expected += i % 2 ? "}" : "]";
+  }
+  EXPECT_EQ(round_trip(text), expected);
+}
+
+TEST(JsonRead, ErrorsAroundNumbersBeyondTheDoubleRange) {
+  const std::string big = big_integer(400);
+  const std::size_t after_big = big.size() + 1;  // column just past the integer
+  const ParseErrorCase cases[] = {
+      // Malformed numbers are refused as smaller ones are.
+      {big + ".", "Miss fraction part in number.", 1, after_big + 1},
+      {big + ".x", "Miss fraction part in number.", 1, after_big + 1},
+      {big + "e", "Miss exponent in number.", 1, after_big + 1},
+      {big + "E-]", "Miss exponent in number.", 1, after_big + 2},
+      {"[" + big + ".5e+", "Miss exponent in number.", 1, after_big + 5},
+      {"-" + big + ".", "Miss fraction part in number.", 1, after_big + 2},
+      {"01e400", "The document root must not be followed by other values.", 1, 2},
+      // What follows such a number is read at its true place.
+      {"1e400 2", "The document root must not be followed by other values.", 1, 7},
+      {"1e400.5", "The document root must not be followed by other values.", 1, 6},
+      {"1e400e5", "The document root must not be followed by other values.", 1, 6},
+      {std::string("1e400\0", 6), "The document root must not be followed by other values.", 1, 6},
+      {"[1e400 2]", "Missing a comma or ']' after an array element.", 1, 8},
+      {"[1e400,]", "Invalid value.", 1, 8},
+      {"[1e400", "Missing a comma or ']' after an array element.", 1, 7},
+      {"{\"a\": 1e400 \"b\": 1}", "Missing a comma or '}' after an object member.", 1, 13},
+      {"{\"a\": 1e400,\n \"b\": tru}", "Invalid value.", 2, 10},
+      {"[1e400,\n  2e400,\n \"\\x\"]", "Invalid escape character in string.", 3, 3},
+      {"[1e400, \"\\udc00\"]", "The surrogate pair in string is invalid.", 1, 17},
+      {"[\"\xc3\xa9\", 1e400 x]", "Missing a comma or ']' after an array element.", 1, 13},
+  };
+  for (const auto& c : cases) {
+    auto r = json_parse(c.text);
+    ASSERT_TRUE(std::holds_alternative<JsonParseError>(r)) << c.text;
+    const auto& e = std::get<JsonParseError>(r);
+    EXPECT_EQ(e.message, c.message) << c.text;
+    EXPECT_EQ(e.line, c.line) << c.text;
+    EXPECT_EQ(e.column, c.column) << c.text;
+  }
+
+  // The depth limit still counts the levels opened before such a number.
+  std::string deep;
+  for (std::size_t i = 0; i < kJsonMaxDepth; ++i) deep += i % 2 ? "[1e400," : "{\"k\":[1e400],\"l\":";
+  deep += "[1]";
+  auto r = json_parse(deep);
+  ASSERT_TRUE(std::holds_alternative<JsonParseError>(r));
+  EXPECT_EQ(std::get<JsonParseError>(r).message, "The value is nested too deeply.");
+  EXPECT_EQ(std::get<JsonParseError>(r).column, deep.size() - 2);
+}
+
+TEST(JsonRead, LongIntegerTextReadsBack) {
+  // The runtime writes integers of up to 4300 digits.
+  const std::string big = big_integer(4300);
+  for (const std::string& digits : {big, "-" + big}) {
+    const JsonValue v = JsonValue::array({JsonValue::number_text(digits), JsonValue::integer(1)});
+    const std::string text = json_write(v);
+    EXPECT_EQ(text, "[" + digits + ",1]");
+    EXPECT_EQ(parse_ok(text), v);
   }
 }
 

@@ -194,3 +194,20 @@ TEST(UnitsSymbols, UnknownTokens) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// A dimension made at compile time in the same file must not spoil the
+// default (dimensionless) one.
+constexpr Dim kAngleAtCompileTime[] = {Dim::base(BaseQuantity::Angle)};
+
+TEST(DimDefault, StaysDimensionlessBesideCompileTimeDims) {
+  Dim d{};
+  EXPECT_TRUE(d.is_dimensionless());
+  EXPECT_EQ(d.exponents[0].den, 1);
+  EXPECT_FALSE(kAngleAtCompileTime[0].is_dimensionless());
+}
+
+}  // namespace
+}  // namespace qv

@@ -9,6 +9,8 @@
 //
 // A runtime error inside a body unwinds to `run_body`, which hands it back as
 // the PyError of the body's result. Nothing is thrown past `run_body`.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <new>
@@ -144,6 +146,23 @@ inline V tuple(std::initializer_list<V> items) {
   PyVec v;
   for (const V& a : items) v.push_back(a.get());
   return V(py_tuple_new(std::move(v)));
+}
+// A dict of (key, value) pairs, kept in the order given.
+inline V dict(std::initializer_list<std::pair<V, V>> items) {
+  PyPairs pairs;
+  for (const auto& [k, v] : items) pairs.emplace_back(k.get(), v.get());
+  return V(py_dict_new(std::move(pairs)));
+}
+// zip(a, b): a new list of 2-tuples, as long as the shorter operand.
+inline V zip(const V& a, const V& b) { return unwrap(py_zip(a.get(), b.get())); }
+// a, b = xs: the elements of an iterable as exactly N values, else Value "unpack".
+template <std::size_t N>
+std::array<V, N> unpack(const V& xs) {
+  PyVec items = unwrap(py_collect(xs.get()));
+  if (items.size() != N) raise_value("unpack");
+  std::array<V, N> out;
+  for (std::size_t k = 0; k < N; ++k) out[k] = V(std::move(items[k]));
+  return out;
 }
 inline void append(const V& list, const V& x) {
   unwrap(py_iadd(list.get(), py_list_new({x.get()})));

@@ -16,7 +16,11 @@ enum class BaseQuantity : std::uint8_t { Mass, Length, Time, Current, Temperatur
 inline constexpr std::size_t kBaseQuantityCount = 8;
 
 struct Dim {
-  std::array<Ratio, kBaseQuantityCount> exponents{};  // dimensionless by default
+  // Dimensionless by default. The zeros are spelled out: GCC 12 loses the
+  // member initialisers of Ratio under `{}` once the same file has evaluated a
+  // Dim at compile time.
+  std::array<Ratio, kBaseQuantityCount> exponents = {Ratio{0, 1}, Ratio{0, 1}, Ratio{0, 1}, Ratio{0, 1},
+                                                     Ratio{0, 1}, Ratio{0, 1}, Ratio{0, 1}, Ratio{0, 1}};
 
   // A dimension with whole exponents, in BaseQuantity order.
   static constexpr Dim whole(const std::array<std::int8_t, kBaseQuantityCount>& e) {

@@ -1,0 +1,90 @@
+#include "procedures/cash_flows.hpp"
+
+#include "procedures/finish_outputs.hpp"
+#include "procedures/shared_checks.hpp"
+
+namespace qv::act {
+
+using namespace qv::body;
+
+namespace {
+
+constexpr std::size_t kInputs = 3;
+
+PyError wrong_arity() { return PyError::type("a cash-flow body takes amounts, times and i"); }
+
+bool finite(const V& x) { return static_cast<bool>(unwrap(is_finite(x))); }
+
+void require_one_time_per_amount(const V& amounts, const V& times) {
+  V n_amounts = len(amounts);
+  unwrap(require(n_amounts == len(times), "give one time for every amount"));
+}
+
+// The first bad time ends the walk.
+void require_times_in_range(const V& times) {
+  for (V t : iterate(times)) {
+    bool ok = finite(t) && 0 <= t && t <= 200;
+    unwrap(require(ok, "every time must lie between 0 and 200 years"));
+  }
+}
+
+void require_non_negative_amounts(const V& amounts) {
+  for (V C : iterate(amounts)) {
+    bool ok = finite(C) && 0 <= C;
+    unwrap(require(ok, "the cash flows must be zero or positive (liability or bond cash flows)"));
+  }
+}
+
+}  // namespace
+
+PyResult act_present_value_cash_flows(const PyVec& inputs) {
+  if (inputs.size() != kInputs) return wrong_arity();
+  return run_body([&] {
+    V amounts = inputs[0], times = inputs[1], i = inputs[2];
+    unwrap(check_interest_rate(i));
+    require_one_time_per_amount(amounts, times);
+    require_times_in_range(times);
+
+    V v = 1.0 / (1.0 + i);
+    V PV = 0.0;
+    for (V flow : iterate(zip(amounts, times))) {
+      auto [C, t] = unpack<2>(flow);
+      PV += C * pow(v, t);
+    }
+    // Accumulated to the largest time, wherever it stands in the list.
+    V t_max = max({times});
+    V AV_at_last = PV * pow(1.0 + i, t_max);
+    return unwrap(finish_outputs(dict({{"PV", PV}, {"AV_at_last", AV_at_last}})));
+  });
+}
+
+PyResult act_duration_convexity(const PyVec& inputs) {
+  if (inputs.size() != kInputs) return wrong_arity();
+  return run_body([&] {
+    V amounts = inputs[0], times = inputs[1], i = inputs[2];
+    unwrap(check_interest_rate(i));
+    require_one_time_per_amount(amounts, times);
+    require_non_negative_amounts(amounts);
+    require_times_in_range(times);
+
+    V v = 1.0 / (1.0 + i);
+    V P = 0.0, S1 = 0.0, S2 = 0.0;
+    for (V flow : iterate(zip(amounts, times))) {
+      auto [C, t] = unpack<2>(flow);
+      V pv = C * pow(v, t);
+      P += pv;
+      S1 += t * pv;
+      S2 += (t * (t + 1.0)) * pv;
+    }
+    unwrap(require(0 < P, "the present value must be positive"));
+
+    V macaulay = S1 / P;
+    V modified = macaulay * v;
+    // Both discount factors of the second derivative are applied to the whole sum.
+    V convexity = ((S2 * v) * v) / P;
+    return unwrap(finish_outputs(dict(
+        {{"PV", P}, {"macaulay", macaulay}, {"modified", modified}, {"convexity", convexity}})));
+  });
+}
+
+}  // namespace qv::act

@@ -1,0 +1,130 @@
+#include "procedures/compound_interest.hpp"
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "procedures/finish_outputs.hpp"
+#include "procedures/shared_checks.hpp"
+
+namespace qv::act {
+
+using namespace qv::body;
+
+namespace {
+
+// The closed forms take 1 from a number near 1 ((1+i)^(1/m) - 1, e^delta - 1)
+// and so keep only the digits of the per-period rate that fit beside the 1:
+// below 1e-4, fewer than the twelve the outputs show. There the rates are
+// rebuilt from log1p and expm1; the documented figures all lie above.
+constexpr double kSmallRate = 1e-4;
+
+constexpr const char* kPeriodsName = "the number of conversion periods per year m";
+
+// The dispatcher always passes the declared inputs; anything else is a defect.
+PyResult wrong_arity(const char* key) { return PyError::type(std::string(key) + ": wrong number of inputs"); }
+
+bool finite(const V& x) { return static_cast<bool>(unwrap(is_finite(x))); }
+
+void require_that(bool condition, const char* message) { unwrap(require(condition, V(message))); }
+
+// The finished output dict, keys in the model data's output order.
+V finished(std::initializer_list<std::pair<const char*, V>> outputs) {
+  PyPairs pairs;
+  for (const auto& [key, value] : outputs) pairs.emplace_back(py_str_new(key), value.get());
+  return unwrap(finish_outputs(V(py_dict_new(std::move(pairs)))));
+}
+
+// m as a whole number from 1 to 365.
+void require_periods(const V& m) {
+  unwrap(check_whole_number(kPeriodsName, m, 1));
+  require_that(m <= 365, "m must be at most 365");
+}
+
+V exp_(const V& x) { return math("exp", x); }
+V expm1(const V& x) { return math("expm1", x); }
+V log1p(const V& x) { return math("log1p", x); }
+
+}  // namespace
+
+PyResult act_accumulated_value(const PyVec& inputs) {
+  if (inputs.size() != 3) return wrong_arity("act_accumulated_value");
+  return run_body([&] {
+    V P = inputs[0], i = inputs[1], t = inputs[2];
+    unwrap(check_all_finite(tuple({P})));
+    unwrap(check_interest_rate(i));
+    require_that(finite(t) && 0 <= t && t <= 200, "the time t must lie between 0 and 200 years");
+
+    V factor = pow(1.0 + i, t);
+    V AV = P * factor;
+    V PV = P / factor;
+    return finished({{"AV", AV}, {"PV", PV}, {"factor", factor}});
+  });
+}
+
+PyResult act_force_of_interest(const PyVec& inputs) {
+  if (inputs.size() != 1) return wrong_arity("act_force_of_interest");
+  return run_body([&] {
+    V delta = inputs[0];
+    require_that(finite(delta) && 0 < delta && delta < 1, "the force of interest must lie between 0 and 1");
+
+    bool small = delta < kSmallRate;
+    V i = small ? expm1(delta) : exp_(delta) - 1.0;
+    V d = small ? -expm1(-delta) : 1.0 - exp_(-delta);
+    V v = exp_(-delta);
+    return finished({{"i", i}, {"d", d}, {"v", v}});
+  });
+}
+
+PyResult act_interest_rate_conversion(const PyVec& inputs) {
+  if (inputs.size() != 2) return wrong_arity("act_interest_rate_conversion");
+  return run_body([&] {
+    V i = inputs[0], m = inputs[1];
+    unwrap(check_interest_rate(i));
+    require_periods(m);
+
+    V v = 1.0 / (1.0 + i);
+    // The effective rate per period, and the discount rate per period.
+    V period_i = pow(1.0 + i, 1.0 / m) - 1.0;
+    V period_d;
+    if (period_i < kSmallRate) {
+      V period_delta = log1p(i) / m;
+      period_i = expm1(period_delta);
+      period_d = -expm1(-period_delta);
+    } else {
+      period_d = 1.0 - pow(v, 1.0 / m);
+    }
+    V i_m = m * period_i;
+    V d_m = m * period_d;
+    V d = i * v;
+    V delta = log1p(i);
+    return finished({{"d", d}, {"v", v}, {"delta", delta}, {"i_m", i_m}, {"d_m", d_m}});
+  });
+}
+
+PyResult act_nominal_to_effective_rate(const PyVec& inputs) {
+  if (inputs.size() != 3) return wrong_arity("act_nominal_to_effective_rate");
+  return run_body([&] {
+    V rate = inputs[0], m = inputs[1], kind = inputs[2];
+    require_that(contains(tuple({"interest", "discount"}), kind), "kind must be interest or discount");
+    require_periods(m);
+    require_that(finite(rate) && 0 < rate, "the nominal rate must be positive");
+
+    V i;
+    if (kind == "interest") {
+      require_that(rate < 1, "the nominal rate must lie below 100%");
+      V period = rate / m;
+      i = period < kSmallRate ? expm1(m * log1p(period)) : pow(1.0 + period, m) - 1.0;
+    } else {
+      require_that(rate < 1, "the nominal discount rate must lie below 100%");
+      V period = rate / m;
+      i = period < kSmallRate ? expm1(-m * log1p(-period)) : pow(1.0 - period, -m) - 1.0;
+    }
+    V d = i / (1.0 + i);
+    V delta = log1p(i);
+    V v = 1.0 / (1.0 + i);
+    return finished({{"i", i}, {"d", d}, {"delta", delta}, {"v", v}});
+  });
+}
+
+}  // namespace qv::act

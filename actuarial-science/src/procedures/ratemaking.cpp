@@ -1,0 +1,71 @@
+#include "procedures/ratemaking.hpp"
+
+#include "procedures/finish_outputs.hpp"
+#include "procedures/shared_checks.hpp"
+
+namespace qv::act {
+
+using namespace qv::body;
+
+namespace {
+
+constexpr std::size_t kInputs = 5;
+
+PyError wrong_arity() { return PyError::type("a ratemaking body takes five inputs"); }
+
+void require_variable_expense_ratio(const V& V_) {
+  unwrap(check_fraction("the variable expense ratio V", V_, V::boolean(false), V::boolean(true)));
+}
+
+// Tested directly rather than by a shared check, so that a profit provision
+// that is not finite gets this message too.
+void require_profit_provision(const V& Q) {
+  bool ok = static_cast<bool>(unwrap(is_finite(Q))) && -V(0.5) < Q && Q < 1;
+  unwrap(require(ok, "the profit provision Q must lie between -50% and 100%"));
+}
+
+// The loss ratio left after variable expenses and profit, V taken off first.
+// The test is on the computed double: V = 0.6 with Q = 0.4 leaves exactly 0.
+V permissible_loss_ratio(const V& V_, const V& Q) {
+  V permissible = (1.0 - V_) - Q;
+  unwrap(require(0 < permissible, "the variable expenses and profit leave nothing for losses"));
+  return permissible;
+}
+
+}  // namespace
+
+PyResult act_pure_premium_rate(const PyVec& inputs) {
+  if (inputs.size() != kInputs) return wrong_arity();
+  return run_body([&] {
+    V L = inputs[0], X = inputs[1], Fe = inputs[2], V_ = inputs[3], Q = inputs[4];
+    unwrap(check_non_negative("the losses and the fixed expense per exposure", tuple({L, Fe})));
+    unwrap(check_positive("the exposures", tuple({X})));
+    require_variable_expense_ratio(V_);
+    require_profit_provision(Q);
+    V permissible = permissible_loss_ratio(V_, Q);
+
+    V pure_premium = L / X;
+    V rate = (pure_premium + Fe) / permissible;
+    return unwrap(finish_outputs(dict({{"pure_premium", pure_premium}, {"rate", rate}})));
+  });
+}
+
+PyResult act_loss_ratio_rate_change(const PyVec& inputs) {
+  if (inputs.size() != kInputs) return wrong_arity();
+  return run_body([&] {
+    V L = inputs[0], EP = inputs[1], F = inputs[2], V_ = inputs[3], Q = inputs[4];
+    unwrap(check_non_negative("the losses", tuple({L})));
+    unwrap(check_positive("the earned premium at current rates", tuple({EP})));
+    unwrap(check_fraction("the fixed expense ratio F", F, V::boolean(false), V::boolean(true)));
+    require_variable_expense_ratio(V_);
+    require_profit_provision(Q);
+    V permissible = permissible_loss_ratio(V_, Q);
+
+    V loss_ratio = L / EP;
+    V change = ((loss_ratio + F) / permissible) - 1.0;
+    return unwrap(finish_outputs(
+        dict({{"change", change}, {"loss_ratio", loss_ratio}, {"permissible", permissible}})));
+  });
+}
+
+}  // namespace qv::act

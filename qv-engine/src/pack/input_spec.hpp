@@ -1,0 +1,33 @@
+#pragma once
+// A procedure's declared input.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+// A value bound of a numeric input, with the text messages show for it
+// ("130", "0.5").
+struct InputBound {
+  double value = 0.0;
+  std::string text;
+  friend bool operator==(const InputBound&, const InputBound&) = default;
+};
+
+struct InputSpec {
+  std::string symbol;
+  std::string kind;     // a kind name, or "number" for a plain number
+  std::string meaning;  // the input in words
+  bool required = true;
+  // "number" (the empty text counts as "number"), or a coercion type such as
+  // "integer", "vector", "matrix", "choice", "text", "boolean", "edges".
+  std::string type;
+  std::vector<std::string> choices;  // the allowed texts of a "choice" input
+  std::optional<InputBound> min;
+  std::optional<InputBound> max;
+  std::optional<std::uint64_t> min_length;
+  std::optional<std::uint64_t> max_length;
+};
+
+}  // namespace qv

@@ -1,0 +1,31 @@
+#pragma once
+// Lenient field readers of the model data: a missing or mistyped value gives
+// the field's default. A record that is not an object reads as one without
+// keys.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "json/json.hpp"
+
+namespace qv {
+
+// The text under `key`, or the empty text.
+std::string text_field(const JsonValue& record, std::string_view key);
+
+// The text elements of the array under `key`, in order, other elements
+// skipped; the empty list when the key is missing or not an array.
+std::vector<std::string> text_list(const JsonValue& record, std::string_view key);
+
+// A JSON true or false under `key`; anything else gives `fallback`.
+bool flag_field(const JsonValue& record, std::string_view key, bool fallback = false);
+
+// The elements of the array under `key`; none when the key is missing or not
+// an array.
+const JsonArray& array_field(const JsonValue& record, std::string_view key);
+
+// The value under `key`, or a null value when the key is missing (or the
+// record is not an object).
+const JsonValue& field_or_null(const JsonValue& record, std::string_view key);
+
+}  // namespace qv

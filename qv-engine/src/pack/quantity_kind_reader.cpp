@@ -1,0 +1,26 @@
+#include "pack/record_readers.hpp"
+
+#include <optional>
+
+#include "pack/json_fields.hpp"
+#include "units/rational_text.hpp"
+
+namespace qv {
+
+Result<QuantityKind> read_kind(std::string name, const JsonValue& record) {
+  QuantityKind kind;
+  // Exponents past the eighth are not read at all, so a bad one there is no
+  // fault; missing ones stay 0.
+  const std::vector<std::string> texts = text_list(record, "dim");
+  for (std::size_t i = 0; i < texts.size() && i < kBaseQuantityCount; ++i) {
+    const std::optional<Ratio> r = parse_rational(texts[i]);
+    if (!r) return PyError::value("bad dimension of " + name);
+    kind.dim.exponents[i] = *r;
+  }
+  kind.unit = text_field(record, "unit");
+  kind.difference = flag_field(record, "difference");
+  kind.name = std::move(name);
+  return kind;
+}
+
+}  // namespace qv

@@ -1,0 +1,20 @@
+#pragma once
+// Readers of the model data's records, one record at a time. Each returns
+// the record, or the load's failure text as a Value error.
+#include <string>
+
+#include "json/json.hpp"
+#include "pack/input_spec.hpp"
+#include "pack/quantity_kind.hpp"
+#include "pack/procedure.hpp"
+#include "pack/relation.hpp"
+#include "py/error.hpp"
+
+namespace qv {
+
+Result<QuantityKind> read_kind(std::string name, const JsonValue& record);
+Result<Relation> read_relation(const JsonValue& record);
+Result<Procedure> read_procedure(const JsonValue& record);
+InputSpec read_input_spec(const JsonValue& record);  // cannot fail
+
+}  // namespace qv
