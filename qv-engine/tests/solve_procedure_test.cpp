@@ -422,6 +422,9 @@ constexpr const char* kFormulaProcedures = R"json([
    "outputs": [{"symbol": "r", "kind": "number", "expr": {"^": [{"s": "b"}, {"n": 0.5}]}}]},
   {"key": "f_exp", "name": "Exp", "primary": "y", "inputs": [{"symbol": "b", "kind": "number"}],
    "outputs": [{"symbol": "y", "kind": "number", "expr": {"f": "exp", "a": [{"s": "b"}]}}]},
+  {"key": "f_pow", "name": "Pow", "primary": "y",
+   "inputs": [{"symbol": "b", "kind": "number"}, {"symbol": "e", "kind": "number"}],
+   "outputs": [{"symbol": "y", "kind": "number", "expr": {"^": [{"s": "b"}, {"s": "e"}]}}]},
   {"key": "f_none", "name": "None", "primary": "y", "inputs": [{"symbol": "b", "kind": "number"}],
    "outputs": [{"symbol": "y", "kind": "number"}]},
   {"key": "f_unknown", "name": "Unknown", "primary": "y", "inputs": [{"symbol": "b", "kind": "number"}],
@@ -483,6 +486,18 @@ TEST(SolveProcedureFormulas, OutputRefusals) {
     EXPECT_EQ(a.outcome, c.outcome) << c.key << " " << c.b;
     EXPECT_EQ(a.message, c.message) << c.key << " " << c.b;
   }
+  // An estimate far beyond any integer type is written in full.
+  const Answer far = solve(formula_pack(), "f_pow", {{"b", InputValue::flt(0.5)}, {"e", text("1e20")}});
+  const std::string prefix = "Pow: with these inputs, y comes out at about 1e-";
+  const std::string suffix = ", smaller than the smallest number this program can represent (about 1e-308): it "
+                             "is effectively zero.";
+  ASSERT_EQ(far.message.substr(0, prefix.size()), prefix) << far.message;
+  ASSERT_GT(far.message.size(), prefix.size() + suffix.size());
+  const std::string digits = far.message.substr(prefix.size(), far.message.size() - prefix.size() - suffix.size());
+  EXPECT_EQ(digits.size(), 20u) << far.message;  // about 0.30103e20
+  EXPECT_EQ(digits.find_first_not_of("0123456789"), std::string::npos) << far.message;
+  EXPECT_EQ(far.message.substr(far.message.size() - suffix.size()), suffix);
+
   // An equation that fails by a relative 1e-6 keeps the descriptive fields.
   const Answer wrong = solve(formula_pack(), "f_wrong", {{"b", InputValue::flt(1)}});
   EXPECT_EQ(wrong.solved_for, "y");

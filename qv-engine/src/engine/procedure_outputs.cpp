@@ -1,6 +1,7 @@
 // Computing a procedure's outputs: through the model's native entry, or by
 // evaluating each output expression and checking the declared equations.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -29,8 +30,12 @@ std::optional<double> underflow_estimate(const Expr& tree, const SymbolValues& v
   return estimate;
 }
 
+// floor(x) in full digits; an estimate may lie far beyond the range of any
+// integer type.
 std::string whole_number_text(double x) {
-  return std::to_string(static_cast<long long>(std::floor(x)));
+  char buf[400];
+  const auto res = std::to_chars(buf, buf + sizeof buf, std::floor(x), std::chars_format::fixed, 0);
+  return std::string(buf, res.ptr);
 }
 
 // The largest relative mismatch of the equations; infinite when a side
