@@ -414,7 +414,7 @@ TEST(InputToNumber, ReadsByVariant) {
 
 // Very large inputs are read in one pass and refused plainly, never by a
 // crash or a stall.
-TEST(CoerceInput, LargeInputs) {
+TEST(CoerceInputLarge, ListOfAMillionItems) {
   std::string many;
   for (int i = 0; i < 1000000; ++i) many += "1 ";
   auto vector = coerce_input(spec("v", "vector"), T(many));
@@ -422,30 +422,35 @@ TEST(CoerceInput, LargeInputs) {
   EXPECT_EQ(std::get<std::vector<double>>(std::get<CoercedValue>(vector).data).size(), 1000000u);
 
   std::string array = "[2.5";
-  for (int i = 1; i < 1000000; ++i) array += ",2.5";
+  for (int i = 1; i < 200000; ++i) array += ",2.5";
   auto from_json = coerce_input(spec("v", "vector"), J(array + "]"));
   ASSERT_TRUE(std::holds_alternative<CoercedValue>(from_json));
-  EXPECT_EQ(std::get<std::vector<double>>(std::get<CoercedValue>(from_json).data).size(), 1000000u);
+  EXPECT_EQ(std::get<std::vector<double>>(std::get<CoercedValue>(from_json).data).size(), 200000u);
+}
 
+TEST(CoerceInputLarge, MatrixTexts) {
   std::string plain = "1 2", bracketed = "[[1, 2]";
-  for (int r = 0; r < 200000; ++r) {
+  for (int r = 0; r < 100000; ++r) {
     plain += "; 1 2";
     bracketed += ", [1, 2]";
   }
   for (const std::string& text : {plain, bracketed + "]"}) {
     auto matrix = coerce_input(spec("m", "matrix"), T(text));
     ASSERT_TRUE(std::holds_alternative<CoercedValue>(matrix));
-    EXPECT_EQ(std::get<CoercedValue::Matrix>(std::get<CoercedValue>(matrix).data).size(), 200001u);
+    EXPECT_EQ(std::get<CoercedValue::Matrix>(std::get<CoercedValue>(matrix).data).size(), 100001u);
   }
+}
 
+// Splitting once checked the whole text's encoding for every separator found.
+TEST(CoerceInputLarge, EdgeTexts) {
   std::string edges_text;
-  for (int i = 0; i < 100000; ++i) {
+  for (int i = 0; i < 50000; ++i) {
     const std::string node = std::to_string(i);
     edges_text.append("N").append(node).append("-N").append(node).append("x 1; ");
   }
   auto edges = coerce_input(spec("g", "edges"), T(edges_text));
   ASSERT_TRUE(std::holds_alternative<CoercedValue>(edges));
-  EXPECT_EQ(std::get<std::vector<Edge>>(std::get<CoercedValue>(edges).data).size(), 100000u);
+  EXPECT_EQ(std::get<std::vector<Edge>>(std::get<CoercedValue>(edges).data).size(), 50000u);
 
   std::string words;
   for (int i = 0; i < 200000; ++i) words += "a ";

@@ -23,6 +23,7 @@ std::string replace_minus_signs(std::string_view text) {
 }
 
 std::optional<double> parse_number_item_text(std::string_view text) {
+  if (text.find(',') == text.npos && text.find(kMinusSign) == text.npos) return parse_float_text(text);
   std::string w = replace_minus_signs(text);
   std::erase(w, ',');
   return parse_float_text(w);
