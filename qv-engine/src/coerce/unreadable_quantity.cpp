@@ -1,4 +1,4 @@
-// Stands in for input coercion's own until it lands.
+// The refusal of a quantity whose number or unit cannot be read.
 #include "coerce/input_value_text.hpp"
 #include "coerce/unreadable_quantity.hpp"
 #include "engine/error_answers.hpp"
