@@ -88,7 +88,9 @@ TEST(SolveEntry, MalformedRequestsAreAnswered) {
     EXPECT_TRUE(a.outcome == status::kSolved || a.outcome == status::kNeedsInput ||
                 a.outcome == status::kInvalidInput || a.outcome == status::kInternalError)
         << r << " -> " << a.outcome;
-    if (a.outcome != status::kSolved) EXPECT_FALSE(a.message.empty()) << r;
+    if (a.outcome != status::kSolved) {
+      EXPECT_FALSE(a.message.empty()) << r;
+    }
     EXPECT_FALSE(answer_json_text(a).empty());
   }
 }
