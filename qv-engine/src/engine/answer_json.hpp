@@ -1,0 +1,17 @@
+#pragma once
+// The JSON form in which callers read an answer: "outcome", "message",
+// "value", "unit", then the optional members only when present or not
+// empty. The inputs list is never written.
+#include <string>
+
+#include "engine/answer.hpp"
+#include "json/json.hpp"
+
+namespace qv {
+
+JsonValue answer_to_json(const Answer& answer);
+
+// The same object as compact text.
+std::string answer_json_text(const Answer& answer);
+
+}  // namespace qv

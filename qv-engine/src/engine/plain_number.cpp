@@ -1,0 +1,110 @@
+#include "engine/plain_number.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "coerce/float_text.hpp"
+#include "text/unicode.hpp"
+
+namespace qv {
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+bool equals_ignoring_ascii_case(std::string_view s, std::string_view lower_word) {
+  if (s.size() != lower_word.size()) return false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char c = (s[i] >= 'A' && s[i] <= 'Z') ? char(s[i] - 'A' + 'a') : s[i];
+    if (c != lower_word[i]) return false;
+  }
+  return true;
+}
+
+// digits [. digits] | . digits, then an optional exponent with digits.
+bool is_decimal_literal(std::string_view t) {
+  std::size_t i = 0, digits = 0;
+  while (i < t.size() && is_digit(t[i])) ++i, ++digits;
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    while (i < t.size() && is_digit(t[i])) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    const std::size_t start = i;
+    while (i < t.size() && is_digit(t[i])) ++i;
+    if (i == start) return false;
+  }
+  return i == t.size();
+}
+
+std::string without_white_space(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t start = pos;
+    const char32_t cp = utf8_next(text, pos);
+    if (!is_white_space(cp)) out.append(text.substr(start, pos - start));
+  }
+  return out;
+}
+
+bool has_letter_other_than_e(std::string_view text) {
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const char32_t cp = utf8_next(text, pos);
+    if (cp != U'e' && cp != U'E' && is_alphabetic(cp)) return true;
+  }
+  return false;
+}
+
+std::optional<double> finite(std::optional<double> d) {
+  if (d && !std::isfinite(*d)) return std::nullopt;
+  return d;
+}
+
+}  // namespace
+
+std::optional<double> read_standard_float(std::string_view text) {
+  std::string_view body = text;
+  if (!body.empty() && (body.front() == '+' || body.front() == '-')) body.remove_prefix(1);
+  const bool word = equals_ignoring_ascii_case(body, "inf") || equals_ignoring_ascii_case(body, "infinity") ||
+                    equals_ignoring_ascii_case(body, "nan");
+  if (!word && !is_decimal_literal(body)) return std::nullopt;
+  // The text is now within the float() reader's syntax, which agrees on it.
+  return parse_float_text(text);
+}
+
+std::optional<double> read_plain_number_text(std::string_view text) {
+  const std::string rest = without_white_space(text);
+  const std::size_t slash = rest.find('/');
+  if (slash != std::string::npos) {
+    // A fraction's parts are read without the letter rule, so each must be
+    // finite on its own: "inf/2" and "1/inf" are not numbers.
+    const auto num = finite(read_standard_float(std::string_view(rest).substr(0, slash)));
+    const auto den = finite(read_standard_float(std::string_view(rest).substr(slash + 1)));
+    if (!num || !den || *den == 0.0) return std::nullopt;
+    return finite(*num / *den);
+  }
+  if (has_letter_other_than_e(rest)) return std::nullopt;
+  return finite(read_standard_float(rest));
+}
+
+std::optional<double> read_plain_number(const InputValue& value) {
+  switch (value.tag()) {
+    case InputValue::Tag::Int:
+      return static_cast<double>(value.as_int());
+    case InputValue::Tag::Float:
+      return finite(value.as_float());
+    case InputValue::Tag::Text:
+      return read_plain_number_text(value.as_text());
+    case InputValue::Tag::Json:
+      if (value.as_json().is_bool()) return value.as_json().as_bool() ? 1.0 : 0.0;
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace qv

@@ -1,0 +1,106 @@
+#include "engine/request_values.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <new>
+
+#include "text/unicode.hpp"
+
+namespace qv {
+namespace {
+
+// An optional sign and decimal digits only, without overflow.
+std::optional<std::int64_t> integer_literal(std::string_view t) {
+  if (t.starts_with('+')) t.remove_prefix(1);
+  if (t.empty() || !(t.front() == '-' || (t.front() >= '0' && t.front() <= '9'))) return std::nullopt;
+  std::int64_t i = 0;
+  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), i);
+  if (ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
+  return i;
+}
+
+NamedInput pair_element(const JsonValue& element) {
+  NamedInput input{"", json_to_input_value(JsonValue::null())};
+  if (!element.is_array()) return input;
+  const JsonArray& items = element.as_array();
+  if (!items.empty() && items[0].is_string()) input.name = items[0].as_string();
+  if (items.size() >= 2) input.value = json_to_input_value(items[1]);
+  return input;
+}
+
+std::vector<NamedInput> request_inputs(const JsonValue* inputs) {
+  std::vector<NamedInput> out;
+  if (inputs == nullptr) return out;
+  if (inputs->is_object()) {
+    out.reserve(inputs->as_object().size());
+    for (const JsonMember& m : inputs->as_object()) out.push_back({m.first, json_to_input_value(m.second)});
+  } else if (inputs->is_array()) {
+    out.reserve(inputs->as_array().size());
+    for (const JsonValue& element : inputs->as_array()) out.push_back(pair_element(element));
+  }
+  return out;
+}
+
+// The writer repairs invalid UTF-8, which would give two different requests
+// the same text; such a request gets no key instead.
+bool strings_are_utf8(const JsonValue& root) {
+  std::vector<const JsonValue*> pending{&root};
+  while (!pending.empty()) {
+    const JsonValue* v = pending.back();
+    pending.pop_back();
+    if (v->is_string() && !utf8_valid(v->as_string())) return false;
+    if (v->is_array())
+      for (const JsonValue& item : v->as_array()) pending.push_back(&item);
+    if (v->is_object())
+      for (const JsonMember& m : v->as_object()) {
+        if (!utf8_valid(m.first)) return false;
+        pending.push_back(&m.second);
+      }
+  }
+  return true;
+}
+
+JsonValue member_or_null(const JsonValue& request, std::string_view name) {
+  const JsonValue* m = request.find(name);
+  return m ? *m : JsonValue::null();
+}
+
+}  // namespace
+
+InputValue json_to_input_value(const JsonValue& v) {
+  switch (v.type()) {
+    case JsonType::Number: {
+      if (const auto i = integer_literal(v.number_text())) return InputValue::integer(*i);
+      const std::optional<double> d = v.as_double();
+      return InputValue::flt(d && std::isfinite(*d) ? *d : std::numeric_limits<double>::quiet_NaN());
+    }
+    case JsonType::String:
+      return InputValue::text(v.as_string());
+    default:
+      return InputValue::json(v);
+  }
+}
+
+SolveArguments request_to_arguments(const JsonValue& request) {
+  SolveArguments args;
+  const JsonValue* key = request.find("key");
+  if (key && key->is_string()) args.key = key->as_string();
+  args.inputs = request_inputs(request.find("inputs"));
+  const JsonValue* target = request.find("target");
+  if (target && target->is_string()) args.target = target->as_string();
+  return args;
+}
+
+std::optional<std::string> request_cache_key(const JsonValue& request) {
+  try {
+    JsonValue triple = JsonValue::array(
+        {member_or_null(request, "key"), member_or_null(request, "inputs"), member_or_null(request, "target")});
+    if (!strings_are_utf8(triple)) return std::nullopt;
+    return json_write(triple);
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace qv
