@@ -12,8 +12,10 @@ namespace {
 
 // An optional sign and decimal digits only, without overflow.
 std::optional<std::int64_t> integer_literal(std::string_view t) {
-  if (t.starts_with('+')) t.remove_prefix(1);
-  if (t.empty() || !(t.front() == '-' || (t.front() >= '0' && t.front() <= '9'))) return std::nullopt;
+  const bool plus = t.starts_with('+');
+  if (plus) t.remove_prefix(1);
+  const bool minus = !plus && t.starts_with('-');
+  if (t.size() <= std::size_t(minus) || t[minus] < '0' || t[minus] > '9') return std::nullopt;
   std::int64_t i = 0;
   const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), i);
   if (ec != std::errc() || end != t.data() + t.size()) return std::nullopt;

@@ -1,0 +1,44 @@
+#include "engine/engine_solve.hpp"
+
+#include <exception>
+
+#include "engine/error_answers.hpp"
+#include "engine/solve_procedure.hpp"
+#include "engine/solve_relation.hpp"
+#include "engine/status_code.hpp"
+
+namespace qv {
+namespace {
+
+Answer dispatch(const Pack& model, std::string_view key, const std::vector<NamedInput>& inputs,
+                const std::optional<std::string>& target) {
+  // Procedures first: a key that is both is solved as the procedure.
+  for (const Procedure& p : model.procedures)
+    if (p.key == key) return solve_procedure(model, key, inputs, target);
+  for (const Relation& r : model.relations)
+    if (r.key == key) return solve_relation(model, r, inputs, target);
+  std::string message = "unknown capability '";
+  message.append(key).append("'");
+  return make_error_answer(status::kInvalidInput, message);
+}
+
+}  // namespace
+
+Answer engine_solve(const Pack& model, std::string_view key, const std::vector<NamedInput>& inputs,
+                    const std::optional<std::string>& target) {
+  // The solver itself reports every refusal as an answer; what can still
+  // escape is an allocation failure or an exception from a native entry.
+  try {
+    return dispatch(model, key, inputs, target);
+  } catch (...) {
+    try {
+      return internal_error_answer();
+    } catch (...) {
+      Answer bare;  // the code fits the string's own buffer: no allocation
+      bare.outcome = status::kInternalError;
+      return bare;
+    }
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,73 @@
+// The checks between reading a procedure's inputs and computing: missing
+// inputs, the whole-number rule and the declared conditions.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine/error_answers.hpp"
+#include "engine/procedure_steps.hpp"
+#include "engine/status_code.hpp"
+#include "expr/eval_complex.hpp"
+
+namespace qv {
+namespace {
+
+constexpr double kImaginaryTolerance = 1e-12;
+
+// The real value of a condition's difference; NaN when it cannot be
+// evaluated or is clearly complex.
+double condition_difference(const Condition& condition, const SymbolValues& values) {
+  const Result<ComplexValue> z = eval_complex(condition.diff, values);
+  if (!z) return std::numeric_limits<double>::quiet_NaN();
+  const ComplexValue v = z.value();
+  if (std::fabs(v.im) > std::max(std::fabs(v.re), 1.0) * kImaginaryTolerance)
+    return std::numeric_limits<double>::quiet_NaN();
+  return v.re;
+}
+
+// NaN holds for no comparison; an unknown comparison never holds.
+bool condition_holds(std::string_view op, double d) {
+  if (op == ">") return d > 0;
+  if (op == "<") return d < 0;
+  if (op == ">=") return d >= 0;
+  if (op == "<=") return d <= 0;
+  if (op == "!=") return std::fabs(d) > kImaginaryTolerance;
+  return false;
+}
+
+}  // namespace
+
+std::optional<Answer> missing_inputs_answer(const Procedure& procedure, std::string_view key,
+                                            const ProcedureWork& work) {
+  std::string symbols, meanings;
+  for (const InputSpec& spec : procedure.inputs) {
+    if (!spec.required || work.args.contains(spec.symbol)) continue;
+    if (!symbols.empty()) {
+      symbols += ", ";
+      meanings += "; ";
+    }
+    symbols += spec.symbol;
+    meanings += spec.meaning;
+  }
+  if (symbols.empty()) return std::nullopt;
+  return make_error_answer(status::kNeedsInput, std::string(key) + " needs " + symbols + " (" + meanings +
+                                                    "). Example: " + procedure.structured_example + ".");
+}
+
+std::optional<Answer> check_inputs(const Procedure& procedure, const ProcedureWork& work) {
+  const SymbolValues& values = work.read.base_values;
+  for (const InputSpec& spec : procedure.inputs) {
+    if (spec.kind != "integer") continue;
+    const auto it = values.find(spec.symbol);
+    if (it != values.end() && !(it->second == std::trunc(it->second)))
+      return reject_answer(procedure, work.read.si, spec.symbol + " must be a whole number");
+  }
+  for (const Condition& condition : procedure.conditions)
+    if (!condition_holds(condition.op, condition_difference(condition, values)))
+      return reject_answer(procedure, work.read.si,
+                           "the condition " + condition.text + " does not hold for these inputs");
+  return std::nullopt;
+}
+
+}  // namespace qv

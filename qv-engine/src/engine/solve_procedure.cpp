@@ -1,0 +1,41 @@
+#include "engine/solve_procedure.hpp"
+
+#include "engine/error_answers.hpp"
+#include "engine/procedure_steps.hpp"
+#include "engine/status_code.hpp"
+
+namespace qv {
+namespace {
+
+const Procedure* find_procedure(const Pack& model, std::string_view key) {
+  for (const Procedure& p : model.procedures)
+    if (p.key == key) return &p;
+  return nullptr;
+}
+
+}  // namespace
+
+Answer solve_procedure(const Pack& model, std::string_view key, const std::vector<NamedInput>& inputs,
+                       const std::optional<std::string>& /*target*/) {
+  const Procedure* procedure = find_procedure(model, key);
+  if (procedure == nullptr) {
+    std::string message = "unknown capability '";
+    message.append(key).append("'");
+    return make_error_answer(status::kInvalidInput, message);
+  }
+
+  ProcedureWork work;
+  for (const NamedInput& input : inputs)
+    if (auto refusal = read_procedure_input(model, *procedure, key, input, work)) return std::move(*refusal);
+  if (auto refusal = missing_inputs_answer(*procedure, key, work)) return std::move(*refusal);
+
+  work.read.si.reserve(work.read.numeric_names.size());
+  for (const std::string& name : work.read.numeric_names)
+    work.read.si.emplace_back(name, work.read.base_values.at(name));
+
+  if (auto refusal = check_inputs(*procedure, work)) return std::move(*refusal);
+  return procedure->native ? compute_native(model, *procedure, key, work)
+                           : compute_expressions(model, *procedure, work);
+}
+
+}  // namespace qv

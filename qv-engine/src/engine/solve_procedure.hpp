@@ -1,0 +1,22 @@
+#pragma once
+// Solving a procedure capability: each given input checked against the
+// declared ones and read, missing inputs reported, the whole-number rule and
+// the conditions applied, then the outputs computed by the model's native
+// entry or from the output expressions.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/answer.hpp"
+#include "engine/named_input.hpp"
+#include "pack/pack.hpp"
+
+namespace qv {
+
+// The target is not read: a procedure is always solved for its primary
+// output. Any thread may call it at the same time.
+Answer solve_procedure(const Pack& model, std::string_view key, const std::vector<NamedInput>& inputs,
+                       const std::optional<std::string>& target);
+
+}  // namespace qv
