@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine_solve.hpp"
+#include "engine/request_values.hpp"
 #include "engine/solve_relation.hpp"
+#include "engine_test_support.hpp"
 #include "pack_test_support.hpp"
 
 namespace qv {
@@ -19,7 +22,9 @@ std::string add(const std::string& a, const std::string& b) { return R"({"+": [)
 std::string pw(const std::string& b, const std::string& x) { return R"({"^": [)" + b + ", " + x + "]}"; }
 std::string neg(const std::string& a) { return mul(N("-1"), a); }
 std::string inv(const std::string& a) { return pw(a, N("-1")); }
-std::string fn(const char* f, const std::string& a) { return std::string(R"({"f": ")") + f + R"(", "a": [)" + a + "]}"; }
+std::string fn(const char* f, const std::string& a) {
+  return std::string(R"({"f": ")") + f + R"(", "a": [)" + a + "]}";
+}
 
 // "name": [{"form": ...}, ...]
 std::string forms_of(const char* name, const std::vector<std::string>& forms) {
@@ -408,6 +413,18 @@ TEST(FormulaCapability, UnconfirmedDimensionsAreAnInternalError) {
   EXPECT_EQ(a.unit, "N");
   EXPECT_EQ(a.name, "Weight");
   EXPECT_EQ(a.si, (SiValues{{"m", 2.0}, {"g", 9.80665}}));
+}
+
+// A request for a relation key, as the desktop sends it, reaches the formula
+// solver with its JSON numbers and its target.
+TEST(FormulaCapability, RequestThroughTheSolveEntry) {
+  const SolveArguments args = request_to_arguments(engine_test::parse_json(
+      R"({"key": "motion", "inputs": {"v": 3, "Distance Travelled": "1.5 km"}, "target": "time"})"));
+  const Answer a = engine_solve(pack(), args.key, args.inputs, args.target);
+  EXPECT_EQ(a.outcome, "SOLVED");
+  EXPECT_EQ(a.value, 500.0);
+  EXPECT_EQ(a.solved_for, "t");
+  EXPECT_EQ(a.si, (SiValues{{"v", 3.0}, {"d", 1500.0}}));
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "engine/relation_inputs.hpp"
 
 #include "coerce/input_value_text.hpp"
+#include "coerce/unreadable_quantity.hpp"
 #include "engine/error_answers.hpp"
 #include "engine/plain_number.hpp"
 #include "engine/split_number_unit.hpp"
 #include "engine/status_code.hpp"
-#include "coerce/unreadable_quantity.hpp"
 #include "num/number_print.hpp"
 #include "relation/answer_parts.hpp"
 #include "relation/resolve_input_name.hpp"

@@ -49,7 +49,8 @@ Answer refusal(std::string_view code, std::string message, const RelationWork& w
 
 Answer explained(const Pack& pack, const Relation& relation, const RelationWork& work, const std::string& target,
                  std::string_view code, const FormOutcome& outcome) {
-  return refusal(code, relation.name + ": " + explain_outcome(relation.symbols, pack.kinds, outcome, work.display_texts),
+  return refusal(code,
+                 relation.name + ": " + explain_outcome(relation.symbols, pack.kinds, outcome, work.display_texts),
                  work, target);
 }
 

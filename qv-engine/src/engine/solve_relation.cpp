@@ -25,9 +25,9 @@ TargetChoice resolve_target(const Pack& pack, const Relation& relation, const st
                             const std::string& quantity_list, const RelationWork& work) {
   const std::optional<std::string> symbol = resolve_input_name(relation.symbols, pack, asked);
   if (!symbol)
-    return {std::nullopt, make_error_answer(status::kInvalidInput, "target '" + asked + "' is not a quantity of " +
-                                                                       relation.key + ". It has: " + quantity_list +
-                                                                       ".")};
+    return {std::nullopt,
+            make_error_answer(status::kInvalidInput, "target '" + asked + "' is not a quantity of " + relation.key +
+                                                         ". It has: " + quantity_list + ".")};
   if (work.values.contains(*symbol))
     return {std::nullopt,
             make_error_answer(status::kInvalidInput, *symbol + " is given as an input and asked for as the target.")};
@@ -52,8 +52,7 @@ std::optional<std::string> implied_target(const Relation& relation, const std::v
 Answer needs_input(const Pack& pack, const Relation& relation, const std::vector<std::string>& others,
                    const std::optional<std::string>& target) {
   const std::vector<std::string> needs = needs_descriptions(relation.symbols, pack.kinds, others);
-  const std::string what =
-      needs.empty() ? "to know which quantity to compute (pass target=)" : join_texts(needs, ", ");
+  const std::string what = needs.empty() ? "to know which quantity to compute (pass target=)" : join_texts(needs, ", ");
   const std::string example =
       join_texts(example_assignments(relation.symbols, pack.kinds, target ? *target : relation.lhs), ", ");
   return make_error_answer(status::kNeedsInput, relation.key + " needs " + what + ". Example: solve(" +
