@@ -147,8 +147,8 @@ TEST(CompoundInterestTest, NominalToEffectiveRate) {
 }
 
 TEST(CompoundInterestTest, WrongInputCountIsAnInternalFailure) {
-  EXPECT_EQ(show(act_accumulated_value(args({F(1000), F(0.05)}))), "Type: act_accumulated_value: wrong number of inputs");
-  EXPECT_EQ(show(act_force_of_interest(args({}))), "Type: act_force_of_interest: wrong number of inputs");
+  EXPECT_EQ(show(act_accumulated_value(args({F(1000), F(0.05)}))), "Type: act_accumulated_value: wrong number of inputs (expected 3)");
+  EXPECT_EQ(show(act_force_of_interest(args({}))), "Type: act_force_of_interest: wrong number of inputs (expected 1)");
 }
 
 }  // namespace

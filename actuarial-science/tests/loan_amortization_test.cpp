@@ -95,7 +95,7 @@ TEST(LoanAmortizationTest, Refusals) {
       {"zero payment number", F(5000), F(0.1), I(4), I(0), kPayment},
       {"bool payment number", F(5000), F(0.1), I(4), B(true), kPayment},
   });
-  EXPECT_EQ(show(act_loan_amortization({})), "Type: act_loan_amortization: wrong number of inputs");
+  EXPECT_EQ(show(act_loan_amortization({})), "Type: act_loan_amortization: wrong number of inputs (expected 4)");
 }
 
 }  // namespace

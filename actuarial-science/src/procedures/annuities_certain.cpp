@@ -9,6 +9,7 @@
 #include <tuple>
 #include <utility>
 
+#include "procedures/body_support.hpp"
 #include "procedures/finish_outputs.hpp"
 #include "procedures/shared_checks.hpp"
 
@@ -28,10 +29,6 @@ constexpr double kSmallLevelRate = 1e-3;
 // eps / ((n + 1) i^2). Below this bound on (n + 1) i^2 they are summed from
 // their positive terms instead.
 constexpr double kSmallVaryingRate = 1e-3;
-
-PyError wrong_arity(const char* key, std::size_t count) {
-  return PyError::type(std::string(key) + " takes " + std::to_string(count) + " inputs");
-}
 
 // The value of a number as a double, NaN for any other value; used only to
 // choose between two forms of the same quantity.
@@ -128,10 +125,10 @@ PyResult act_increasing_decreasing_annuity(const PyVec& inputs) {
     }
     V increasing_due = increasing * (1.0 + i);
     V decreasing_due = decreasing * (1.0 + i);
-    return unwrap(finish_outputs(dict({{"Ia", increasing},
+    return finished({{"Ia", increasing},
                                        {"Ia_due", increasing_due},
                                        {"Da", decreasing},
-                                       {"Da_due", decreasing_due}})));
+                                       {"Da_due", decreasing_due}});
   });
 }
 
@@ -143,8 +140,7 @@ PyResult act_perpetuity(const PyVec& inputs) {
     V a_inf = 1.0 / i;
     V a_due_inf = (1.0 + i) / i;
     V a_cont_inf = 1.0 / math("log1p", i);
-    return unwrap(
-        finish_outputs(dict({{"a_inf", a_inf}, {"a_due_inf", a_due_inf}, {"a_cont_inf", a_cont_inf}})));
+    return finished({{"a_inf", a_inf}, {"a_due_inf", a_due_inf}, {"a_cont_inf", a_cont_inf}});
   });
 }
 

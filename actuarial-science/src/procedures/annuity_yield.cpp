@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "num/number_print.hpp"
+#include "procedures/body_support.hpp"
 #include "procedures/finish_outputs.hpp"
 #include "procedures/root_finding.hpp"
 #include "procedures/shared_checks.hpp"
@@ -88,7 +89,7 @@ V annuity_yield_equation(const V& R, const V& n, const V& PV) {
 }
 
 PyResult act_annuity_yield(const PyVec& inputs) {
-  if (inputs.size() != 3) return PyError::type("act_annuity_yield takes 3 inputs");
+  if (inputs.size() != 3) return wrong_arity("act_annuity_yield", 3);
   return run_body([&] {
     V PV = inputs[0], R = inputs[1], n = inputs[2];
     unwrap(check_positive("the present value and the payment", tuple({PV, R})));
@@ -100,7 +101,7 @@ PyResult act_annuity_yield(const PyVec& inputs) {
     // The bracket's lower end: positive unless the yield is below it.
     unwrap(require(0 <= call(equation, kLowestYield), kBelowLowestYield));
     V i = unwrap(bisect_root(equation, kLowestYield, kHighestYield, 500));
-    return unwrap(finish_outputs(dict({{"i", i}, {"a_n", PV / R}})));
+    return finished({{"i", i}, {"a_n", PV / R}});
   });
 }
 

@@ -1,5 +1,6 @@
 #include "procedures/cash_flows.hpp"
 
+#include "procedures/body_support.hpp"
 #include "procedures/finish_outputs.hpp"
 #include "procedures/shared_checks.hpp"
 
@@ -10,10 +11,6 @@ using namespace qv::body;
 namespace {
 
 constexpr std::size_t kInputs = 3;
-
-PyError wrong_arity() { return PyError::type("a cash-flow body takes amounts, times and i"); }
-
-bool finite(const V& x) { return static_cast<bool>(unwrap(is_finite(x))); }
 
 void require_one_time_per_amount(const V& amounts, const V& times) {
   V n_amounts = len(amounts);
@@ -38,7 +35,7 @@ void require_non_negative_amounts(const V& amounts) {
 }  // namespace
 
 PyResult act_present_value_cash_flows(const PyVec& inputs) {
-  if (inputs.size() != kInputs) return wrong_arity();
+  if (inputs.size() != kInputs) return wrong_arity("act_present_value_cash_flows", kInputs);
   return run_body([&] {
     V amounts = inputs[0], times = inputs[1], i = inputs[2];
     unwrap(check_interest_rate(i));
@@ -54,12 +51,12 @@ PyResult act_present_value_cash_flows(const PyVec& inputs) {
     // Accumulated to the largest time, wherever it stands in the list.
     V t_max = max({times});
     V AV_at_last = PV * pow(1.0 + i, t_max);
-    return unwrap(finish_outputs(dict({{"PV", PV}, {"AV_at_last", AV_at_last}})));
+    return finished({{"PV", PV}, {"AV_at_last", AV_at_last}});
   });
 }
 
 PyResult act_duration_convexity(const PyVec& inputs) {
-  if (inputs.size() != kInputs) return wrong_arity();
+  if (inputs.size() != kInputs) return wrong_arity("act_duration_convexity", kInputs);
   return run_body([&] {
     V amounts = inputs[0], times = inputs[1], i = inputs[2];
     unwrap(check_interest_rate(i));
@@ -82,8 +79,8 @@ PyResult act_duration_convexity(const PyVec& inputs) {
     V modified = macaulay * v;
     // Both discount factors of the second derivative are applied to the whole sum.
     V convexity = ((S2 * v) * v) / P;
-    return unwrap(finish_outputs(dict(
-        {{"PV", P}, {"macaulay", macaulay}, {"modified", modified}, {"convexity", convexity}})));
+    return finished(
+        {{"PV", P}, {"macaulay", macaulay}, {"modified", modified}, {"convexity", convexity}});
   });
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "procedures/finish_outputs.hpp"
+#include "procedures/body_support.hpp"
 #include "procedures/shared_checks.hpp"
 
 namespace qv::act {
@@ -21,20 +21,6 @@ constexpr double kSmallRate = 1e-4;
 
 constexpr const char* kPeriodsName = "the number of conversion periods per year m";
 
-// The dispatcher always passes the declared inputs; anything else is a defect.
-PyResult wrong_arity(const char* key) { return PyError::type(std::string(key) + ": wrong number of inputs"); }
-
-bool finite(const V& x) { return static_cast<bool>(unwrap(is_finite(x))); }
-
-void require_that(bool condition, const char* message) { unwrap(require(condition, V(message))); }
-
-// The finished output dict, keys in the model data's output order.
-V finished(std::initializer_list<std::pair<const char*, V>> outputs) {
-  PyPairs pairs;
-  for (const auto& [key, value] : outputs) pairs.emplace_back(py_str_new(key), value.get());
-  return unwrap(finish_outputs(V(py_dict_new(std::move(pairs)))));
-}
-
 // m as a whole number from 1 to 365.
 void require_periods(const V& m) {
   unwrap(check_whole_number(kPeriodsName, m, 1));
@@ -48,7 +34,7 @@ V log1p(const V& x) { return math("log1p", x); }
 }  // namespace
 
 PyResult act_accumulated_value(const PyVec& inputs) {
-  if (inputs.size() != 3) return wrong_arity("act_accumulated_value");
+  if (inputs.size() != 3) return wrong_arity("act_accumulated_value", 3);
   return run_body([&] {
     V P = inputs[0], i = inputs[1], t = inputs[2];
     unwrap(check_all_finite(tuple({P})));
@@ -63,7 +49,7 @@ PyResult act_accumulated_value(const PyVec& inputs) {
 }
 
 PyResult act_force_of_interest(const PyVec& inputs) {
-  if (inputs.size() != 1) return wrong_arity("act_force_of_interest");
+  if (inputs.size() != 1) return wrong_arity("act_force_of_interest", 1);
   return run_body([&] {
     V delta = inputs[0];
     require_that(finite(delta) && 0 < delta && delta < 1, "the force of interest must lie between 0 and 1");
@@ -77,7 +63,7 @@ PyResult act_force_of_interest(const PyVec& inputs) {
 }
 
 PyResult act_interest_rate_conversion(const PyVec& inputs) {
-  if (inputs.size() != 2) return wrong_arity("act_interest_rate_conversion");
+  if (inputs.size() != 2) return wrong_arity("act_interest_rate_conversion", 2);
   return run_body([&] {
     V i = inputs[0], m = inputs[1];
     unwrap(check_interest_rate(i));
@@ -103,7 +89,7 @@ PyResult act_interest_rate_conversion(const PyVec& inputs) {
 }
 
 PyResult act_nominal_to_effective_rate(const PyVec& inputs) {
-  if (inputs.size() != 3) return wrong_arity("act_nominal_to_effective_rate");
+  if (inputs.size() != 3) return wrong_arity("act_nominal_to_effective_rate", 3);
   return run_body([&] {
     V rate = inputs[0], m = inputs[1], kind = inputs[2];
     require_that(contains(tuple({"interest", "discount"}), kind), "kind must be interest or discount");

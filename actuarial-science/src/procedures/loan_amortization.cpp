@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "procedures/body_support.hpp"
 #include "procedures/finish_outputs.hpp"
 #include "procedures/shared_checks.hpp"
 
@@ -21,8 +22,6 @@ constexpr double kSmallRate = 1e-2;
 // A difference below this share of its larger operand has lost more than
 // four of its sixteen digits.
 constexpr double kCancelled = 1e-4;
-
-void require_that(bool condition, const char* message) { unwrap(require(condition, V(message))); }
 
 // 1 - v^k, the present value of k payments of 1 times i.
 class DiscountGap {
@@ -49,21 +48,10 @@ V payments_beyond_annuity(const DiscountGap& gap, const V& n) {
   return total;
 }
 
-V finished(const V& R, const V& interest_t, const V& principal_t, const V& balance_t,
-           const V& total_interest) {
-  PyPairs pairs;
-  pairs.emplace_back(py_str_new("R"), R.get());
-  pairs.emplace_back(py_str_new("interest_t"), interest_t.get());
-  pairs.emplace_back(py_str_new("principal_t"), principal_t.get());
-  pairs.emplace_back(py_str_new("balance_t"), balance_t.get());
-  pairs.emplace_back(py_str_new("total_interest"), total_interest.get());
-  return unwrap(finish_outputs(V(py_dict_new(std::move(pairs)))));
-}
-
 }  // namespace
 
 PyResult act_loan_amortization(const PyVec& inputs) {
-  if (inputs.size() != 4) return PyError::type("act_loan_amortization: wrong number of inputs");
+  if (inputs.size() != 4) return wrong_arity("act_loan_amortization", 4);
   return run_body([&] {
     V L = inputs[0], i = inputs[1], n = inputs[2], t = inputs[3];
     unwrap(check_positive("the loan amount L", tuple({L})));
@@ -84,7 +72,11 @@ PyResult act_loan_amortization(const PyVec& inputs) {
     if (principal_t < R * kCancelled) principal_t = R * pow(v, n - t + 1);
     V balance_t = R * gap(n - t) / i;
     V total_interest = gap.small() ? R * payments_beyond_annuity(gap, n) : n * R - L;
-    return finished(R, interest_t, principal_t, balance_t, total_interest);
+    return finished({{"R", R},
+                     {"interest_t", interest_t},
+                     {"principal_t", principal_t},
+                     {"balance_t", balance_t},
+                     {"total_interest", total_interest}});
   });
 }
 

@@ -1,5 +1,6 @@
 #include "procedures/ratemaking.hpp"
 
+#include "procedures/body_support.hpp"
 #include "procedures/finish_outputs.hpp"
 #include "procedures/shared_checks.hpp"
 
@@ -10,8 +11,6 @@ using namespace qv::body;
 namespace {
 
 constexpr std::size_t kInputs = 5;
-
-PyError wrong_arity() { return PyError::type("a ratemaking body takes five inputs"); }
 
 void require_variable_expense_ratio(const V& V_) {
   unwrap(check_fraction("the variable expense ratio V", V_, V::boolean(false), V::boolean(true)));
@@ -35,7 +34,7 @@ V permissible_loss_ratio(const V& V_, const V& Q) {
 }  // namespace
 
 PyResult act_pure_premium_rate(const PyVec& inputs) {
-  if (inputs.size() != kInputs) return wrong_arity();
+  if (inputs.size() != kInputs) return wrong_arity("act_pure_premium_rate", kInputs);
   return run_body([&] {
     V L = inputs[0], X = inputs[1], Fe = inputs[2], V_ = inputs[3], Q = inputs[4];
     unwrap(check_non_negative("the losses and the fixed expense per exposure", tuple({L, Fe})));
@@ -46,12 +45,12 @@ PyResult act_pure_premium_rate(const PyVec& inputs) {
 
     V pure_premium = L / X;
     V rate = (pure_premium + Fe) / permissible;
-    return unwrap(finish_outputs(dict({{"pure_premium", pure_premium}, {"rate", rate}})));
+    return finished({{"pure_premium", pure_premium}, {"rate", rate}});
   });
 }
 
 PyResult act_loss_ratio_rate_change(const PyVec& inputs) {
-  if (inputs.size() != kInputs) return wrong_arity();
+  if (inputs.size() != kInputs) return wrong_arity("act_loss_ratio_rate_change", kInputs);
   return run_body([&] {
     V L = inputs[0], EP = inputs[1], F = inputs[2], V_ = inputs[3], Q = inputs[4];
     unwrap(check_non_negative("the losses", tuple({L})));

@@ -4,8 +4,10 @@ namespace qv {
 
 std::optional<std::vector<ReSpan>> re_captures_next(ReCaptures& it) {
   if (it.done) return std::nullopt;
-  const std::uint32_t options = it.after_empty ? PCRE2_NOTEMPTY_ATSTART : 0;
+  std::uint32_t options = it.after_empty ? PCRE2_NOTEMPTY_ATSTART : 0;
+  if (it.subject_checked) options |= PCRE2_NO_UTF_CHECK;
   const int rc = re_engine_match(it.pattern.search_form, it.subject, it.pos, options, it.data);
+  it.subject_checked = true;
   if (rc < 0) {
     it.done = true;
     if (rc != PCRE2_ERROR_NOMATCH) it.error = re_error(re_engine_message(rc));

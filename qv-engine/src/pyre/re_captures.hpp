@@ -20,6 +20,10 @@ struct ReCaptures {
   std::size_t pos = 0;
   bool after_empty = false;
   bool done = false;
+  // The engine checks the whole subject's UTF-8 on every run unless told
+  // not to; once one run has checked it, later runs skip it, so a walk over
+  // a long text stays linear.
+  bool subject_checked = false;
   std::optional<PyError> error;  // the engine error that ended the walk
 };
 

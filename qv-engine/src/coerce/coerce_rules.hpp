@@ -1,0 +1,30 @@
+#pragma once
+// The per-type rules behind coerce_input, and the messages they share.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "coerce/coerce_error.hpp"
+#include "coerce/input_value.hpp"
+#include "pack/input_spec.hpp"
+
+namespace qv {
+
+CoerceResult coerce_text(const InputSpec& spec, const InputValue& value);
+CoerceResult coerce_boolean(const InputSpec& spec, const InputValue& value);
+CoerceResult coerce_choice(const InputSpec& spec, const InputValue& value);
+CoerceResult coerce_integer(const InputSpec& spec, const InputValue& value);
+CoerceResult coerce_vector(const InputSpec& spec, const InputValue& value);
+CoerceResult coerce_matrix(const InputSpec& spec, const InputValue& value);
+CoerceResult coerce_edges(const InputSpec& spec, const InputValue& value);
+
+// "{symbol}: {rest}" as a Message refusal.
+inline CoerceError refuse(const InputSpec& spec, std::string_view rest) {
+  return CoerceError::message(spec.symbol + ": " + std::string(rest));
+}
+
+// The min_length / max_length refusal for `count` entries, if any.
+std::optional<CoerceError> check_length(const InputSpec& spec, std::uint64_t count);
+
+}  // namespace qv

@@ -1,0 +1,33 @@
+#include "coerce/input_value_text.hpp"
+
+#include "json/json_display.hpp"
+#include "num/number_print.hpp"
+#include "py/repr.hpp"
+
+namespace qv {
+
+std::string input_value_display(const InputValue& v) {
+  if (v.is_text()) return py_repr_str(v.as_text());
+  return input_value_text(v);
+}
+
+std::string input_value_text(const InputValue& v) {
+  switch (v.tag()) {
+    case InputValue::Tag::Text: return v.as_text();
+    case InputValue::Tag::Int: return std::to_string(v.as_int());
+    case InputValue::Tag::Float: return float_repr(v.as_float());
+    case InputValue::Tag::Json: break;
+  }
+  return json_display_text(v.as_json());
+}
+
+std::string input_list_display(const std::vector<InputValue>& items) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i) out += ", ";
+    out += input_value_display(items[i]);
+  }
+  return out + "]";
+}
+
+}  // namespace qv
