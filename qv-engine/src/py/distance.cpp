@@ -91,6 +91,20 @@ bool printable(char32_t cp) {
   }
 }
 
+}  // namespace
+
+PyResult value_distance(const PyValue& a, const PyValue& b) {
+  // Sequences that hold themselves would otherwise recurse without end.
+  DepthScope depth;
+  if (depth.too_deep()) return recursion_error();
+  if (is_sequence(a) || is_sequence(b)) return sequence_distance(a, b);
+  const auto text_or_bool = [](const PyValue& v) { return v.is(Kind::Str) || v.is(Kind::Bool); };
+  if (text_or_bool(a) || text_or_bool(b)) return PyValue::flt(py_eq(a, b) ? 0.0 : std::numeric_limits<double>::infinity());
+  PyResult r = number_distance(a, b);
+  if (!r && means_incomparable(r.error())) return infinite();
+  return r;
+}
+
 std::string debug_quoted(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string out = "\"";
@@ -118,20 +132,6 @@ std::string debug_quoted(std::string_view text) {
   }
   out += '"';
   return out;
-}
-
-}  // namespace
-
-PyResult value_distance(const PyValue& a, const PyValue& b) {
-  // Sequences that hold themselves would otherwise recurse without end.
-  DepthScope depth;
-  if (depth.too_deep()) return recursion_error();
-  if (is_sequence(a) || is_sequence(b)) return sequence_distance(a, b);
-  const auto text_or_bool = [](const PyValue& v) { return v.is(Kind::Str) || v.is(Kind::Bool); };
-  if (text_or_bool(a) || text_or_bool(b)) return PyValue::flt(py_eq(a, b) ? 0.0 : std::numeric_limits<double>::infinity());
-  PyResult r = number_distance(a, b);
-  if (!r && means_incomparable(r.error())) return infinite();
-  return r;
 }
 
 std::string py_error_debug(const PyError& e) {

@@ -1,6 +1,7 @@
 #pragma once
 // Distance of two values for the re-run check, and the debug text of errors.
 #include <string>
+#include <string_view>
 
 #include "py/value.hpp"
 
@@ -8,5 +9,8 @@ namespace qv {
 
 PyResult value_distance(const PyValue& a, const PyValue& b);
 std::string py_error_debug(const PyError& e);
+// A text in double quotes with quotes, backslashes and unprintable
+// characters escaped, as the debug text of an error shows it.
+std::string debug_quoted(std::string_view text);
 
 }  // namespace qv
