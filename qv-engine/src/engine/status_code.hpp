@@ -10,5 +10,7 @@ inline constexpr std::string_view kInvalidInput = "INVALID_INPUT";
 inline constexpr std::string_view kAmbiguous = "AMBIGUOUS";
 inline constexpr std::string_view kOutOfScope = "OUT_OF_SCOPE";
 inline constexpr std::string_view kInternalError = "INTERNAL_ERROR";
+// The question reader and the compute hand-off answer texts they cannot read.
+inline constexpr std::string_view kUnrecognizedFormat = "UNRECOGNIZED_FORMAT";
 
 }  // namespace qv::status

@@ -1,0 +1,27 @@
+#pragma once
+// The engine's JSON entry for one computation: a request text in, an answer
+// text out. A solved answer stays in the calling thread's `last_solved` slot
+// so that the figures of the same request can reuse it.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/answer.hpp"
+#include "pack/pack.hpp"
+
+namespace qv {
+
+struct LastSolved {
+  Answer answer;             // outcome "SOLVED"
+  std::string request_key;   // request_cache_key of the request it answers
+  std::uint64_t steps = 0;   // work steps the solve took
+};
+
+// Never fails: a request that is not JSON is answered UNRECOGNIZED_FORMAT.
+std::string engine_compute(const Pack& model, std::string_view request_text);
+
+// The calling thread's slot; empty until a computation is solved.
+const std::optional<LastSolved>& last_solved();
+
+}  // namespace qv
