@@ -8,10 +8,9 @@
 #include <variant>
 #include <vector>
 
-#include "engine/answer_json.hpp"
 #include "engine/engine_solve.hpp"
-#include "engine/request_values.hpp"
 #include "json/json.hpp"
+#include "lib/engine_compute.hpp"
 #include "lib/model.hpp"
 
 namespace {
@@ -25,7 +24,19 @@ std::string av_label(const Answer& a) {
   return a.value ? "AV " + json_number_text(*a.value) : "no value: " + a.message;
 }
 
-// The request as a caller holds it after reading: key and inputs.
+// The engine's JSON entry: the request text in, the answer text out.
+void BM_AccumulatedValueEngineCompute(benchmark::State& state) {
+  const Pack& model = act::model_accessor().pack;
+  for (auto _ : state) benchmark::DoNotOptimize(engine_compute(model, kRequest));
+  const std::string answer = engine_compute(model, kRequest);
+  const auto parsed = json_parse(answer);
+  const JsonValue* value = std::get_if<JsonValue>(&parsed) ? std::get<JsonValue>(parsed).find("value") : nullptr;
+  state.SetLabel(value && value->is_number() ? "AV " + value->number_text() : "no value: " + answer);
+}
+BENCHMARK(BM_AccumulatedValueEngineCompute);
+
+// The solve alone, on inputs already read from a request: what
+// engine_compute adds is the reading and writing of JSON.
 void BM_AccumulatedValueEngineSolve(benchmark::State& state) {
   const Pack& model = act::model_accessor().pack;
   const std::vector<NamedInput> inputs = {
@@ -34,19 +45,6 @@ void BM_AccumulatedValueEngineSolve(benchmark::State& state) {
   state.SetLabel(av_label(engine_solve(model, "act_accumulated_value", inputs, std::nullopt)));
 }
 BENCHMARK(BM_AccumulatedValueEngineSolve);
-
-// The whole round from the request JSON text to the answer JSON text.
-void BM_AccumulatedValueRequestText(benchmark::State& state) {
-  const Pack& model = act::model_accessor().pack;
-  for (auto _ : state) {
-    auto parsed = json_parse(kRequest);
-    const SolveArguments args = request_to_arguments(std::get<JsonValue>(parsed));
-    benchmark::DoNotOptimize(answer_json_text(engine_solve(model, args.key, args.inputs, args.target)));
-  }
-  const SolveArguments args = request_to_arguments(std::get<JsonValue>(json_parse(kRequest)));
-  state.SetLabel(av_label(engine_solve(model, args.key, args.inputs, args.target)));
-}
-BENCHMARK(BM_AccumulatedValueRequestText);
 
 // The formulas alone: AV = P (1+i)^t, PV = P / (1+i)^t.
 void BM_AccumulatedValuePlainDoubles(benchmark::State& state) {

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "engine/answer.hpp"
-#include "engine/answer_json.hpp"
 #include "engine/engine_solve.hpp"
 #include "engine/request_values.hpp"
 #include "json/json.hpp"
+#include "lib/engine_compute.hpp"
 #include "lib/model.hpp"
 
 namespace qv::act {
@@ -592,14 +592,15 @@ TEST(ProceduresEndToEndTest, TinyRatesKeepTheirSense) {
   EXPECT_GT(*interest->value.as_double(), 0.0);
 }
 
-// The whole answer as a caller reads it.
+// The whole answer as a caller reads it, from the request text.
 TEST(ProceduresEndToEndTest, AnswerJson) {
-  EXPECT_EQ(answer_json_text(solve_request("act_perpetuity", R"({"i": "0.05"})")),
+  const Pack& model = model_accessor().pack;
+  EXPECT_EQ(engine_compute(model, R"({"key": "act_perpetuity", "inputs": {"i": "0.05"}})"),
             R"({"outcome":"SOLVED","message":"","value":20.0,"unit":"","solved_for":"a_inf",)"
             R"("si":[["i",0.05]],"values":[["a_inf",20.0,""],["a_due_inf",21.0,""],["a_cont_inf",20.4959343143,""]],)"
             R"("target":"a_inf","phrase":"perpetuity-immediate 1/i","assumptions":["0 < i < 1"],)"
             R"("name":"Present value of a perpetuity","equation":"a_inf = 1/i, a-due_inf = 1/d = (1+i)/i, continuous 1/delta"})");
-  EXPECT_EQ(answer_json_text(solve_request("act_accumulated_value", R"({"P": "1e308", "i": "0.5", "t": "10"})")),
+  EXPECT_EQ(engine_compute(model, R"({"key": "act_accumulated_value", "inputs": {"P": "1e308", "i": "0.5", "t": 10}})"),
             R"({"outcome":"INVALID_INPUT","message":"Accumulated and present value of a single amount: the result )"
             R"(is too large to represent for these inputs.","value":null,"unit":null,"solved_for":"AV",)"
             R"("si":[["P",1e+308],["i",0.5],["t",10.0]]})");
