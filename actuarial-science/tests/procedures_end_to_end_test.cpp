@@ -551,8 +551,9 @@ TEST(ProceduresEndToEndTest, LossRatioRateChange) {
       {"rates too low", "act_loss_ratio_rate_change",
        R"({"L": 75000, "EP": 100000, "F": 0.05, "V": 0.2, "Q": 0.03})", kSolved, "",
        {{"change", "0.038961038961"}, {"loss_ratio", "0.75"}, {"permissible", "0.77"}}},
-      {"no losses", "act_loss_ratio_rate_change", R"({"L": "0", "EP": "1000000", "F": "0.1", "V": "0.15", "Q": "0.05"})",
-       kSolved, "", {{"change", "-0.875"}, {"loss_ratio", "0.0"}, {"permissible", "0.8"}}},
+      {"no losses", "act_loss_ratio_rate_change",
+       R"({"L": "0", "EP": "1000000", "F": "0.1", "V": "0.15", "Q": "0.05"})", kSolved, "",
+       {{"change", "-0.875"}, {"loss_ratio", "0.0"}, {"permissible", "0.8"}}},
       {"no loads", "act_loss_ratio_rate_change", R"({"L": "800000", "EP": "1000000", "F": "0", "V": "0", "Q": "0"})",
        kSolved, "", {{"change", "-0.2"}, {"loss_ratio", "0.8"}, {"permissible", "1.0"}}},
       {"no change", "act_loss_ratio_rate_change",
@@ -599,7 +600,8 @@ TEST(ProceduresEndToEndTest, AnswerJson) {
             R"({"outcome":"SOLVED","message":"","value":20.0,"unit":"","solved_for":"a_inf",)"
             R"("si":[["i",0.05]],"values":[["a_inf",20.0,""],["a_due_inf",21.0,""],["a_cont_inf",20.4959343143,""]],)"
             R"("target":"a_inf","phrase":"perpetuity-immediate 1/i","assumptions":["0 < i < 1"],)"
-            R"("name":"Present value of a perpetuity","equation":"a_inf = 1/i, a-due_inf = 1/d = (1+i)/i, continuous 1/delta"})");
+            R"("name":"Present value of a perpetuity",)"
+            R"("equation":"a_inf = 1/i, a-due_inf = 1/d = (1+i)/i, continuous 1/delta"})");
   EXPECT_EQ(engine_compute(model, R"({"key": "act_accumulated_value", "inputs": {"P": "1e308", "i": "0.5", "t": 10}})"),
             R"({"outcome":"INVALID_INPUT","message":"Accumulated and present value of a single amount: the result )"
             R"(is too large to represent for these inputs.","value":null,"unit":null,"solved_for":"AV",)"
