@@ -222,6 +222,16 @@ PyValue outputs(double i, double a_n) {
   return py_dict_new({{py_str_new("i"), PyValue::flt(i)}, {py_str_new("a_n"), PyValue::flt(a_n)}});
 }
 
+TEST(AnnuityYieldRunnerTest, OutputsThatAreNotFiniteAreRefused) {
+  // As for every procedure: an overflow is a property of the inputs, never an answer.
+  NativeArgs args = yield_args(1, 1, 1);
+  for (const PyValue& first : {outputs(1e-3, kInf), outputs(kNaN, 1)}) {
+    NativeOutcome o = run_annuity_yield(first, args);
+    ASSERT_NE(o.as_rejected(), nullptr);
+    EXPECT_EQ(o.as_rejected()->reason, "the result is too large to represent for these inputs");
+  }
+}
+
 TEST(AnnuityYieldRunnerTest, ResidualFromCraftedOutputs) {
   // PV = R = 1, n = 1: the equation's relative error at i is about i / (1 + i).
   NativeArgs args = yield_args(1, 1, 1);
@@ -239,10 +249,6 @@ TEST(AnnuityYieldRunnerTest, ResidualFromCraftedOutputs) {
        "check failed: residual 0.20000000000000018\n"},
       // The closed form would give 8.9e-5 at this yield.
       {"tiny yield, no line", outputs(1e-12, 1), 1.000088900582341e-12, ""},
-      // A NaN distance leaves the equation's error; a NaN error stays.
-      {"infinite a_n", outputs(1e-3, kInf), 0.0009990009990009652,
-       "check failed: residual 0.0009990009990009652\n"},
-      {"NaN yield", outputs(kNaN, 1), kNaN, "check failed: residual NaN\n"},
       {"no yield", py_dict_new({{py_str_new("a_n"), PyValue::flt(1.0)}}), kInf, "check failed: residual inf\n"},
       {"yield not a number",
        py_dict_new({{py_str_new("i"), py_str_new("x")}, {py_str_new("a_n"), PyValue::flt(1.0)}}), kInf,

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 #include <limits>
@@ -13,14 +12,12 @@
 #include <utility>
 #include <vector>
 
-#include "num/number_print.hpp"
 #include "procedures/body_support.hpp"
+#include "procedures/checked_runner.hpp"
 #include "procedures/finish_outputs.hpp"
 #include "procedures/root_finding.hpp"
 #include "procedures/shared_checks.hpp"
 #include "py/distance.hpp"
-#include "py/interop.hpp"
-#include "py/repr.hpp"
 
 namespace qv::act {
 
@@ -109,53 +106,6 @@ PyResult act_annuity_yield(const PyVec& inputs) {
 
 namespace {
 
-// Looked up at every line: the variable may come and go while the program runs.
-void debug_line(std::string_view head, const std::string& argument) {
-  if (std::getenv("QV_DEBUG") == nullptr) return;
-  std::string line;
-  line.reserve(head.size() + argument.size() + 1);
-  line.append(head).append(argument).push_back('\n');
-  std::fwrite(line.data(), 1, line.size(), stderr);  // one write, so lines of threads do not mix
-}
-
-// The shortest text that reads back as r, positional, never an exponent.
-std::string residual_text(double r) {
-  if (std::isnan(r)) return "NaN";
-  if (std::isinf(r)) return r > 0 ? "inf" : "-inf";
-  if (r == 0) return "0";
-  ShortestDigits sd = shortest_digits(r);
-  const int count = static_cast<int>(sd.digits.size());
-  std::string out = r < 0 ? "-" : "";
-  if (sd.exponent < 0) {
-    out.append("0.").append(static_cast<std::size_t>(-sd.exponent - 1), '0').append(sd.digits);
-  } else if (sd.exponent + 1 >= count) {
-    out.append(sd.digits).append(static_cast<std::size_t>(sd.exponent + 1 - count), '0');
-  } else {
-    out.append(sd.digits, 0, sd.exponent + 1).append(".").append(sd.digits, sd.exponent + 1);
-  }
-  return out;
-}
-
-std::vector<OutputPair> output_pairs(const PyValue& outputs) {
-  PyPairs items;
-  {
-    ReadScope reading(outputs);
-    items = outputs.dict().items;
-  }
-  std::vector<OutputPair> pairs;
-  pairs.reserve(items.size());
-  for (const auto& [key, value] : items) pairs.push_back({py_str(key), py_to_json(value)});
-  return pairs;
-}
-
-// Every input of the call converted afresh, keyed by its symbol.
-PyValue keyword_dict(const NativeArgs& args) {
-  PyPairs pairs;
-  pairs.reserve(args.size());
-  for (const auto& [symbol, value] : args) pairs.emplace_back(py_str_new(symbol), py_from_input(value));
-  return py_dict_new(std::move(pairs));
-}
-
 // |R a_n(i) - PV| / PV at the reported yield i, with a_n(i) in the form that
 // keeps its digits at a small yield (-expm1(-n log1p(i)) / i for 1 - v^n).
 V equation_error(const V& i, const V& n, const V& R, const V& PV) {
@@ -196,26 +146,7 @@ Result<double> residual_of(const PyValue& first, const PyValue& keywords) {
 }  // namespace
 
 NativeOutcome run_annuity_yield(PyResult first, const NativeArgs& args) {
-  if (!first.ok()) {
-    PyError error = std::move(first).error();
-    if (error.kind == ErrorKind::Value) return NativeOutcome::rejected(std::move(error.text));
-    debug_line("internal error: ", py_error_debug(error));
-    return NativeOutcome::no_answer();
-  }
-  const PyValue& outputs = first.value();
-  if (!outputs.is(Kind::Dict)) return NativeOutcome::no_answer();
-
-  std::vector<OutputPair> pairs = output_pairs(outputs);
-  PyValue keywords = keyword_dict(args);
-  double residual = std::numeric_limits<double>::quiet_NaN();
-  Result<double> checked = residual_of(outputs, keywords);
-  if (checked.ok()) {
-    residual = checked.value();
-  } else {
-    debug_line("check error: ", py_error_debug(checked.error()));
-  }
-  if (!(residual <= 1e-9)) debug_line("check failed: residual ", residual_text(residual));
-  return NativeOutcome::done(std::move(pairs), residual);
+  return run_with_check(std::move(first), args, residual_of);
 }
 
 }  // namespace qv::act

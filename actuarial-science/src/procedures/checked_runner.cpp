@@ -105,10 +105,9 @@ PyResult compare_runs(const PyValue& first, const PyValue& second) {
   });
 }
 
-// The residual, or the error that made the check fail.
-Result<double> residual_of(const PyValue& first, const NativeArgs& args, ProcedureBody body,
-                           std::span<const std::string_view> symbols) {
-  PyValue keywords = keyword_dict(args);
+// The residual of the re-run, or the error that made the check fail.
+Result<double> rerun_residual(const PyValue& first, const PyValue& keywords, ProcedureBody body,
+                              std::span<const std::string_view> symbols) {
   PyResult second = second_run(keywords, body, symbols);
   if (!second.ok()) {
     if (second.error().kind == ErrorKind::Unsupported) return std::move(second).error();
@@ -122,6 +121,12 @@ Result<double> residual_of(const PyValue& first, const NativeArgs& args, Procedu
 
 NativeOutcome run_checked(PyResult first, const NativeArgs& args, ProcedureBody body,
                           std::span<const std::string_view> symbols) {
+  return run_with_check(std::move(first), args, [&](const PyValue& outputs, const PyValue& keywords) {
+    return rerun_residual(outputs, keywords, body, symbols);
+  });
+}
+
+NativeOutcome run_with_check(PyResult first, const NativeArgs& args, const ResidualCheck& check) {
   if (!first.ok()) {
     PyError error = std::move(first).error();
     if (error.kind == ErrorKind::Value) return NativeOutcome::rejected(std::move(error.text));
@@ -136,7 +141,7 @@ NativeOutcome run_checked(PyResult first, const NativeArgs& args, ProcedureBody 
   std::vector<OutputPair> pairs = output_pairs(items);
 
   double residual = kNaN;
-  Result<double> checked = residual_of(outputs, args, body, symbols);
+  Result<double> checked = check(outputs, keyword_dict(args));
   if (checked.ok()) {
     residual = checked.value();
   } else {

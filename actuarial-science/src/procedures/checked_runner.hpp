@@ -1,6 +1,7 @@
 #pragma once
 // The generic checked runner: turns a body's first result into the native
 // outcome and checks a dict result by running the body a second time.
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -23,5 +24,14 @@ inline constexpr std::string_view kUnrepresentableResult = "the result is too la
 // (an Unsupported error such as the work limit included).
 NativeOutcome run_checked(PyResult first, const NativeArgs& args, ProcedureBody body,
                           std::span<const std::string_view> symbols);
+
+// The residual of a dict result, or the error that made its check fail;
+// `keywords` holds every input of the call, converted afresh, by symbol.
+using ResidualCheck = std::function<Result<double>(const PyValue& first, const PyValue& keywords)>;
+
+// The runner with the check of its own procedure: the classification of the
+// first result, the refusal of outputs that are not finite and the debug
+// lines are those of run_checked, which is this runner with the re-run check.
+NativeOutcome run_with_check(PyResult first, const NativeArgs& args, const ResidualCheck& check);
 
 }  // namespace qv::act
