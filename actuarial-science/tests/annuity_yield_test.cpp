@@ -1,3 +1,4 @@
+#include "debug_stream.hpp"
 #include "procedures/annuity_yield.hpp"
 
 #include <gtest/gtest.h>
@@ -37,39 +38,7 @@ double output(const PyResult& r, const char* key) {
   return kNaN;
 }
 
-// Sets QV_DEBUG (or removes it) for one test and captures the error stream.
-class DebugStream {
- public:
-  explicit DebugStream(std::optional<const char*> value) {
-    if (const char* old = std::getenv("QV_DEBUG")) saved_ = old;
-    if (value) {
-      setenv("QV_DEBUG", *value, 1);
-    } else {
-      unsetenv("QV_DEBUG");
-    }
-    ::testing::internal::CaptureStderr();
-  }
-  std::string text() {
-    if (!captured_) {
-      captured_ = true;
-      text_ = ::testing::internal::GetCapturedStderr();
-    }
-    return text_;
-  }
-  ~DebugStream() {
-    text();
-    if (saved_) {
-      setenv("QV_DEBUG", saved_->c_str(), 1);
-    } else {
-      unsetenv("QV_DEBUG");
-    }
-  }
-
- private:
-  std::optional<std::string> saved_;
-  bool captured_ = false;
-  std::string text_;
-};
+using testing::DebugStream;
 
 std::string show_pairs(const NativeOutcome& o) {
   std::string s;
