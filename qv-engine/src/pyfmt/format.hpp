@@ -1,5 +1,5 @@
 #pragma once
-// The format builtin: one value and a format-specification text to text.
+// The format builtin: one value and a format text such as ".12g" to text.
 // Numbers are formatted leniently: a spec the grammar rejects still formats a
 // number (through the plain float reader), it never fails for one.
 #include <gmpxx.h>
@@ -32,13 +32,13 @@ inline constexpr std::uint64_t kMaxFormatWidth = 1048576;
 // precision is bounded; %g-style forms drop trailing zeros and need no bound.
 inline constexpr std::uint64_t kMaxFixedPrecision = 65535;
 
-// Nothing when the spec is invalid.
+// Nothing when the format text is invalid.
 std::optional<FormatSpec> parse_format_spec(std::string_view spec);
 
 Result<std::string> py_format(const PyValue& v, std::string_view spec);
 
 // An integer given as sign (-1, 0, 1) and magnitude, so that ints and big ints
-// share one routine. NotIntegerType: the spec is invalid or its type is not an
+// share one routine. NotIntegerType: the format text is invalid or its type is not an
 // integer presentation; the caller formats the value as a float instead.
 struct IntFormatOutcome {
   enum Status { Text, Error, NotIntegerType } status;
@@ -61,7 +61,7 @@ std::string insert_thousands(std::string_view text);
 // every other spec (the caller formats the nearest double instead).
 std::optional<std::string> format_fraction(const mpq_class& q, std::string_view spec);
 
-// Pads sign + prefix + digits to the spec's width (counted in characters).
+// Pads sign + prefix + digits to the requested width (counted in characters).
 std::string pad_formatted(const FormatSpec& spec, std::string_view sign, std::string_view prefix,
                           std::string_view digits, char default_align);
 

@@ -1,4 +1,4 @@
-// Padding of a formatted number (or character) to the spec's width. Widths
+// Padding of a formatted number (or character) to the requested width. Widths
 // are counted in characters, not bytes, so that a non-ASCII fill or a
 // character from "c" pads to the same visible width.
 #include "pyfmt/format.hpp"
