@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "big_numbers.hpp"
 #include "pyfmt/format.hpp"
 
 namespace qv {
@@ -17,12 +18,6 @@ struct Case {
   std::string spec;
   Want want;
 };
-
-mpz_class power(unsigned long base, unsigned long e) {
-  mpz_class z;
-  mpz_ui_pow_ui(z.get_mpz_t(), base, e);
-  return z;
-}
 
 PyValue i(std::int64_t v) { return PyValue::integer(v); }
 PyValue f(double v) { return PyValue::flt(v); }
@@ -146,7 +141,7 @@ TEST(FormatInt, CharacterPresentation) {
       {i(1114112), "c", value_error("%c arg not in range(0x110000)")},
       {i(0xD800), "c", value_error("%c arg not in range(0x110000)")},
       {i(0xDFFF), "c", value_error("%c arg not in range(0x110000)")},
-      {big(power(2, 70)), "c", value_error("%c arg not in range(0x110000)")},
+      {big(pow_ui(2, 70)), "c", value_error("%c arg not in range(0x110000)")},
   });
 }
 
@@ -170,26 +165,26 @@ TEST(FormatInt, ErrorsAndFloatFallback) {
 
 TEST(FormatInt, BigIntegersAndTheDigitLimit) {
   const std::string nines(4300, '9');
-  const mpz_class max_ok = power(10, 4300) - 1;  // 4300 digits, 14285 bits
+  const mpz_class max_ok = pow_ui(10, 4300) - 1;  // 4300 digits, 14285 bits
   check_all({
-      {big(power(2, 64)), "", "18446744073709551616"},
-      {big(power(2, 64)), "d", "18446744073709551616"},
-      {big(power(2, 64)), ",", "18,446,744,073,709,551,616"},
-      {big(-power(2, 64)), ",d", "-18,446,744,073,709,551,616"},
-      {big(-power(2, 64)), "#x", "-0x10000000000000000"},
-      {big(power(2, 64)), "_x", "1_0000_0000_0000_0000"},
-      {big(power(2, 100)), ".3e", "1.268e+30"},
+      {big(pow_ui(2, 64)), "", "18446744073709551616"},
+      {big(pow_ui(2, 64)), "d", "18446744073709551616"},
+      {big(pow_ui(2, 64)), ",", "18,446,744,073,709,551,616"},
+      {big(-pow_ui(2, 64)), ",d", "-18,446,744,073,709,551,616"},
+      {big(-pow_ui(2, 64)), "#x", "-0x10000000000000000"},
+      {big(pow_ui(2, 64)), "_x", "1_0000_0000_0000_0000"},
+      {big(pow_ui(2, 100)), ".3e", "1.268e+30"},
       {big(max_ok), "", nines},
       {big(max_ok), "+d", "+" + nines},
       {big(-max_ok), ">4301", "-" + nines},
-      {big(power(10, 4300)), "", value_error(kDigitLimit)},
-      {big(power(10, 4300)), "+d", value_error(kDigitLimit)},
-      {big(power(10, 4300)), ",", value_error(kDigitLimit)},
-      {big(power(2, 14288) - 1), "_d", value_error(kDigitLimit)},
-      {big(power(2, 20000)), "d", value_error(kDigitLimit)},
-      {big(power(2, 20000)), "x", "1" + std::string(5000, '0')},
-      {big(power(2, 2000)), ".2f", PyError::overflow()},
-      {big(-power(2, 2000)), "g", PyError::overflow()},
+      {big(pow_ui(10, 4300)), "", value_error(kDigitLimit)},
+      {big(pow_ui(10, 4300)), "+d", value_error(kDigitLimit)},
+      {big(pow_ui(10, 4300)), ",", value_error(kDigitLimit)},
+      {big(pow_ui(2, 14288) - 1), "_d", value_error(kDigitLimit)},
+      {big(pow_ui(2, 20000)), "d", value_error(kDigitLimit)},
+      {big(pow_ui(2, 20000)), "x", "1" + std::string(5000, '0')},
+      {big(pow_ui(2, 2000)), ".2f", PyError::overflow()},
+      {big(-pow_ui(2, 2000)), "g", PyError::overflow()},
   });
 }
 

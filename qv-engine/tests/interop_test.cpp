@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "big_numbers.hpp"
 #include "json/json.hpp"
 #include "py/interop.hpp"
 
@@ -12,12 +13,6 @@ namespace {
 const double kInf = std::numeric_limits<double>::infinity();
 
 std::string to_json_text(const PyValue& v) { return json_write(py_to_json(v)); }
-
-mpz_class pow10(unsigned long e) {
-  mpz_class z;
-  mpz_ui_pow_ui(z.get_mpz_t(), 10, e);
-  return z;
-}
 
 TEST(FromInput, ScalarsBecomeTheirKinds) {
   const PyValue f = py_from_input(CoercedValue::number(2.5));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "big_numbers.hpp"
 #include "py/convert.hpp"
 #include "py/value.hpp"
 #include "pymath/math_module.hpp"
@@ -23,16 +24,6 @@ PyValue frac(long n, long d) {
   mpq_class q(n, d);
   q.canonicalize();
   return py_fraction_new(q);
-}
-mpz_class pow2(unsigned long e) {
-  mpz_class z;
-  mpz_ui_pow_ui(z.get_mpz_t(), 2, e);
-  return z;
-}
-mpz_class pow10(unsigned long e) {
-  mpz_class z;
-  mpz_ui_pow_ui(z.get_mpz_t(), 10, e);
-  return z;
 }
 
 // Bit-for-bit: -0.0 differs from 0.0 and NaN matches NaN.

@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "big_numbers.hpp"
 #include "num/number_print.hpp"
 
 namespace qv {
@@ -140,12 +141,6 @@ TEST(FormatSignificant, LongCountsGiveTheExactExpansion) {
     for (int p : {767, 1100, 1101, 65536}) EXPECT_EQ(format_significant(x, std::uint64_t(p)), printf_g(x, p));
   // Beyond the supported counts the result is still the exact expansion.
   EXPECT_EQ(format_significant(0.1, std::numeric_limits<std::uint64_t>::max()), printf_g(0.1, 2000));
-}
-
-mpz_class pow_ui(unsigned long base, unsigned long e) {
-  mpz_class z;
-  mpz_ui_pow_ui(z.get_mpz_t(), base, e);
-  return z;
 }
 
 const PyError kTooManyDigits = PyError::value(

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "big_numbers.hpp"
 #include "py/repr.hpp"
 #include "py/value.hpp"
 
@@ -12,12 +13,6 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-mpz_class pow_ui(unsigned long base, unsigned long e) {
-  mpz_class z;
-  mpz_ui_pow_ui(z.get_mpz_t(), base, e);
-  return z;
-}
 
 PyValue s(const char* text) { return py_str_new(text); }
 PyValue i(std::int64_t n) { return PyValue::integer(n); }

@@ -2,17 +2,12 @@
 
 #include <cmath>
 
+#include "big_numbers.hpp"
 #include "py/convert.hpp"
 #include "py/value.hpp"
 
 namespace qv {
 namespace {
-
-mpz_class pow2(unsigned long e) {
-  mpz_class z;
-  mpz_ui_pow_ui(z.get_mpz_t(), 2, e);
-  return z;
-}
 
 TEST(IntFromBigint, SixtyFourBitBoundaries) {
   mpz_class max("9223372036854775807"), min("-9223372036854775808");
