@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "py/distance.hpp"
 #include "py/body.hpp"
 #include "py/repr.hpp"
 #include "py/value.hpp"
@@ -40,23 +41,9 @@ inline V Big10(unsigned long e) {
   return V(py_int_from_bigint(z));
 }
 
-inline const char* kind_name(ErrorKind k) {
-  switch (k) {
-    case ErrorKind::Value: return "Value";
-    case ErrorKind::ZeroDivision: return "ZeroDivision";
-    case ErrorKind::Overflow: return "Overflow";
-    case ErrorKind::Type: return "Type";
-    case ErrorKind::Key: return "Key";
-    case ErrorKind::Index: return "Index";
-    case ErrorKind::Unsupported: return "Unsupported";
-    case ErrorKind::Other: return "Other";
-  }
-  return "?";
-}
-
 inline std::string show(const PyResult& r) {
   if (r.ok()) return py_repr(r.value());
-  std::string s = kind_name(r.error().kind);
+  std::string s = error_kind_name(r.error().kind);
   if (r.error().carries_text()) s.append(": ").append(r.error().text);
   return s;
 }

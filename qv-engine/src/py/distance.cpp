@@ -62,20 +62,6 @@ bool means_incomparable(const PyError& e) {
          (e.kind == ErrorKind::Other && e.text == "TypeError");
 }
 
-const char* kind_name(ErrorKind k) {
-  switch (k) {
-    case ErrorKind::Value: return "Value";
-    case ErrorKind::ZeroDivision: return "ZeroDivision";
-    case ErrorKind::Overflow: return "Overflow";
-    case ErrorKind::Type: return "Type";
-    case ErrorKind::Key: return "Key";
-    case ErrorKind::Index: return "Index";
-    case ErrorKind::Unsupported: return "Unsupported";
-    case ErrorKind::Other: return "Other";
-  }
-  return "Other";
-}
-
 bool printable(char32_t cp) {
   if (cp == U' ') return true;
   switch (u_charType(static_cast<UChar32>(cp))) {
@@ -103,6 +89,20 @@ PyResult value_distance(const PyValue& a, const PyValue& b) {
   PyResult r = number_distance(a, b);
   if (!r && means_incomparable(r.error())) return infinite();
   return r;
+}
+
+const char* error_kind_name(ErrorKind k) {
+  switch (k) {
+    case ErrorKind::Value: return "Value";
+    case ErrorKind::ZeroDivision: return "ZeroDivision";
+    case ErrorKind::Overflow: return "Overflow";
+    case ErrorKind::Type: return "Type";
+    case ErrorKind::Key: return "Key";
+    case ErrorKind::Index: return "Index";
+    case ErrorKind::Unsupported: return "Unsupported";
+    case ErrorKind::Other: return "Other";
+  }
+  return "Other";
 }
 
 std::string debug_quoted(std::string_view text) {
@@ -135,7 +135,7 @@ std::string debug_quoted(std::string_view text) {
 }
 
 std::string py_error_debug(const PyError& e) {
-  std::string out = kind_name(e.kind);
+  std::string out = error_kind_name(e.kind);
   if (e.carries_text()) {
     out += '(';
     out += debug_quoted(e.text);

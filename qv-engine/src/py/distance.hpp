@@ -12,5 +12,7 @@ std::string py_error_debug(const PyError& e);
 // A text in double quotes with quotes, backslashes and unprintable
 // characters escaped, as the debug text of an error shows it.
 std::string debug_quoted(std::string_view text);
+// The variant name of an error kind: "Value", "ZeroDivision", ...
+const char* error_kind_name(ErrorKind k);
 
 }  // namespace qv
