@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace qv::act::testing {
+namespace qv::act::test_support {
 
 class DebugStream {
  public:
@@ -46,4 +46,4 @@ class DebugStream {
   std::string text_;
 };
 
-}  // namespace qv::act::testing
+}  // namespace qv::act::test_support

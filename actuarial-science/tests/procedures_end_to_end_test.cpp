@@ -16,7 +16,7 @@
 #include "engine/request_values.hpp"
 #include "json/json.hpp"
 #include "lib/engine_compute.hpp"
-#include "lib/model.hpp"
+#include "model/model.hpp"
 
 namespace qv::act {
 namespace {

@@ -15,7 +15,7 @@
 #include "py/repr.hpp"
 #include "py/value.hpp"
 
-namespace qv::act::testing {
+namespace qv::act::test_support {
 
 using body::V;
 
@@ -53,4 +53,4 @@ inline double as_double(const PyResult& r) {
   return r.ok() && r.value().is(Kind::Float) ? r.value().as_float() : kNaN;
 }
 
-}  // namespace qv::act::testing
+}  // namespace qv::act::test_support

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "lib/engine_compute.hpp"
-#include "lib/model.hpp"
+#include "model/model.hpp"
 
 namespace {
 
