@@ -11,7 +11,7 @@
 #include "engine/engine_solve.hpp"
 #include "json/json.hpp"
 #include "lib/engine_compute.hpp"
-#include "lib/model.hpp"
+#include "model/model.hpp"
 
 namespace {
 
