@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "py/body.hpp"
+#include "body/body.hpp"
 #include "py/work.hpp"
 
 namespace qv {

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "coerce/float_text.hpp"
+#include "num/float_text.hpp"
 
 namespace qv {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "big_numbers.hpp"
 #include "json/json.hpp"
-#include "py/interop.hpp"
+#include "coerce/interop.hpp"
 
 namespace qv {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "coerce/coerce_input.hpp"
 #include "coerce/input_value_text.hpp"
-#include "coerce/unreadable_quantity.hpp"
+#include "engine/unreadable_quantity.hpp"
 #include "engine/error_answers.hpp"
 #include "engine/plain_number.hpp"
 #include "engine/procedure_steps.hpp"

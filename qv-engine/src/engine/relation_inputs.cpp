@@ -1,7 +1,7 @@
 #include "engine/relation_inputs.hpp"
 
 #include "coerce/input_value_text.hpp"
-#include "coerce/unreadable_quantity.hpp"
+#include "engine/unreadable_quantity.hpp"
 #include "engine/error_answers.hpp"
 #include "engine/plain_number.hpp"
 #include "engine/split_number_unit.hpp"

@@ -10,7 +10,7 @@
 #include "pymath/math_module.hpp"
 #include "relation/answer_parts.hpp"
 #include "relation/explain_outcome.hpp"
-#include "relation/inputs_in_base_units.hpp"
+#include "engine/inputs_in_base_units.hpp"
 #include "relation/relative_residual.hpp"
 
 namespace qv {

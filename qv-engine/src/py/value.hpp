@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "py/error.hpp"
+#include "base/result.hpp"
 
 namespace qv {
 
@@ -21,6 +21,10 @@ enum class Kind : std::uint8_t {
   None, Bool, Int, BigInt, Float, Complex, Fraction, Str, List, Tuple, Dict, Set,
   Function, Pattern, Match, Sym, Poly, Mpf
 };
+
+class PyValue;
+using PyResult = Result<PyValue>;
+using PyVec = std::vector<PyValue>;
 
 // Base of every shared payload.
 struct Object {
@@ -33,6 +37,11 @@ struct Object {
   // polynomial, multiprecision float) give their repr and truth value here.
   virtual std::string repr() const { return "<object>"; }
   virtual bool truthy() const { return true; }
+  // The methods and the subscript of the pattern and match kinds: the runtime
+  // routes them here so that it needs nothing of the regular-expression layer.
+  // `self` is the value that holds this payload.
+  virtual PyResult call_method(const PyValue& self, std::string_view name, const PyVec& args) const;
+  virtual PyResult getitem(const PyValue& self, const PyValue& key) const;
 };
 
 // Readers-writer guard of a mutable container. Operations take it for the
@@ -42,9 +51,6 @@ struct ContainerGuard {
   bool writing = false;
 };
 
-class PyValue;
-using PyResult = Result<PyValue>;
-using PyVec = std::vector<PyValue>;
 using PyPairs = std::vector<std::pair<PyValue, PyValue>>;
 using PyFunction = std::function<PyResult(const PyVec& args)>;
 

@@ -1,6 +1,6 @@
 // The refusal of a quantity whose number or unit cannot be read.
 #include "coerce/input_value_text.hpp"
-#include "coerce/unreadable_quantity.hpp"
+#include "engine/unreadable_quantity.hpp"
 #include "engine/error_answers.hpp"
 #include "engine/status_code.hpp"
 

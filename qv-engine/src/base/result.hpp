@@ -1,5 +1,5 @@
 #pragma once
-// The runtime's error value and the result type of every runtime operation.
+// The error value and the result type that every module returns.
 // Failures are values: nothing in the runtime throws.
 #include <cstdint>
 #include <string>

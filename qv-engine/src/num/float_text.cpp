@@ -1,4 +1,4 @@
-#include "coerce/float_text.hpp"
+#include "num/float_text.hpp"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "relation/inputs_in_base_units.hpp"
+#include "engine/inputs_in_base_units.hpp"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "py/interop.hpp"
+#include "coerce/interop.hpp"
 
 #include <algorithm>
 #include <cmath>
