@@ -11,7 +11,7 @@
 #include "engine/error_answers.hpp"
 #include "engine/procedure_answer.hpp"
 #include "engine/request_values.hpp"
-#include "engine/status_code.hpp"
+#include "engine/outcome.hpp"
 #include "engine_test_support.hpp"
 
 namespace qv {
@@ -140,7 +140,7 @@ TEST(AnswerRequestValues, CacheKeyAbsentWhenTheRequestCannotBeWrittenFaithfully)
 }
 
 TEST(AnswerBuilders, ErrorAnswers) {
-  const Answer e = make_error_answer(status::kNeedsInput, "t_value needs P (principal).");
+  const Answer e = make_error_answer(Outcome::NeedsInput, "t_value needs P (principal).");
   EXPECT_EQ(answer_json_text(e), R"({"outcome":"NEEDS_INPUT","message":"t_value needs P (principal).",)"
                                  R"("value":null,"unit":null})");
   EXPECT_TRUE(e.si.empty() && e.values.empty() && e.inputs.empty() && !e.solved_for && !e.target);
@@ -195,7 +195,7 @@ TEST(AnswerBuilders, FinishAnswerChecksTheResidual) {
                        Case{kNaN, false}, Case{kInf, false}}) {
     const Answer a = finish_answer(proc, outs, c.residual, read_of_value_inputs(), pack);
     SCOPED_TRACE(c.residual);
-    EXPECT_EQ(a.outcome, c.solved ? "SOLVED" : "INTERNAL_ERROR");
+    EXPECT_EQ(a.outcome, c.solved ? Outcome::Solved : Outcome::InternalError);
     EXPECT_EQ(a.message, c.solved ? "" : "I computed a value but it did not pass the checks, so I am not showing it.");
     EXPECT_EQ(a.value, c.solved ? std::optional<double>(1628.5) : std::nullopt);
     EXPECT_EQ(a.values.size(), c.solved ? 2u : 0u);
@@ -231,7 +231,7 @@ TEST(AnswerBuilders, FinishAnswerValueAndInputs) {
   for (const Case& c : cases) {
     const Answer a = finish_answer(echo, {{"v", JsonValue::number(1.0), "m/s"}, {"d", c.primary, "m"}}, 0.0,
                                    ReadInputs{}, pack);
-    EXPECT_EQ(a.outcome, "SOLVED") << json_write(c.primary);
+    EXPECT_EQ(a.outcome, Outcome::Solved) << json_write(c.primary);
     EXPECT_EQ(a.value, c.value) << json_write(c.primary);
     EXPECT_EQ(a.values.size(), 2u);
     EXPECT_EQ(a.unit, "m");
@@ -268,7 +268,7 @@ TEST(AnswerBuilders, FinishAnswerValueAndInputs) {
 
 TEST(AnswerJson, MembersInOrderAndOptionalOnlyWhenPresent) {
   Answer a;
-  a.outcome = "SOLVED";
+  a.outcome = Outcome::Solved;
   a.value = 1000.0;
   a.unit = "m/s";
   a.solved_for = "v";
@@ -290,7 +290,7 @@ TEST(AnswerJson, MembersInOrderAndOptionalOnlyWhenPresent) {
   // Present but empty unit is written; empty lists and texts are left out;
   // a value that is not finite is null.
   Answer b;
-  b.outcome = "SOLVED";
+  b.outcome = Outcome::Solved;
   b.value = kInf;
   b.unit = "";
   b.target = "";

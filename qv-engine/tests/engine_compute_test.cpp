@@ -23,7 +23,7 @@ TEST(EngineCompute, SolvedAnswerIsWrittenAndKeptInTheSlot) {
   EXPECT_EQ(answer.find("outcome")->as_string(), "SOLVED");
   EXPECT_EQ(*answer.find("value")->as_double(), 1000 * std::pow(1.05, 10.0));
   ASSERT_TRUE(last_solved().has_value());
-  EXPECT_EQ(last_solved()->answer.outcome, "SOLVED");
+  EXPECT_EQ(last_solved()->answer.outcome, Outcome::Solved);
   EXPECT_EQ(last_solved()->request_key,
             R"(["t_value",{"P":"1000","i":"0.05","t":"10"},null])");
 }

@@ -164,7 +164,7 @@ struct RefusalCase {
   std::string key;
   std::vector<NamedInput> inputs;
   std::optional<std::string> target;
-  const char* code;
+  Outcome code;
   std::string message;
 };
 
@@ -179,42 +179,42 @@ void expect_refusal(const RefusalCase& c) {
 // cannot be used, and requests that leave nothing, or too much, to compute.
 TEST(FormulaCapability, RequestRefusals) {
   const RefusalCase cases[] = {
-      {"unknown input", "motion", {in("v", "3"), in("x", "1")}, std::nullopt, "INVALID_INPUT",
+      {"unknown input", "motion", {in("v", "3"), in("x", "1")}, std::nullopt, Outcome::InvalidInput,
        std::string("'x' is not an input of motion. It takes: ") + kMotionQuantities + "."},
-      {"roles and kind names in the list", "heating", {in("T", "1")}, std::nullopt, "INVALID_INPUT",
+      {"roles and kind names in the list", "heating", {in("T", "1")}, std::nullopt, Outcome::InvalidInput,
        "'T' is not an input of heating. It takes: T_f (temperature/final, K), T_i (temperature/initial, K), "
        "dT (temperature difference, K)."},
-      {"a bad input before an unknown one", "motion", {in("v", "fast"), in("x", "1")}, std::nullopt, "INVALID_INPUT",
+      {"a bad input before an unknown one", "motion", {in("v", "fast"), in("x", "1")}, std::nullopt, Outcome::InvalidInput,
        "cannot read v='fast': give a number and a unit of speed (e.g. '3 m/s')."},
-      {"unknown unit", "heating", {in("dT", "5 furlongs")}, std::nullopt, "INVALID_INPUT",
+      {"unknown unit", "heating", {in("dT", "5 furlongs")}, std::nullopt, Outcome::InvalidInput,
        "cannot read dT='5 furlongs': give a number and a unit of temperature difference (e.g. '3 K')."},
-      {"a JSON value", "motion", {{"v", InputValue::json(JsonValue::boolean(true))}}, std::nullopt, "INVALID_INPUT",
+      {"a JSON value", "motion", {{"v", InputValue::json(JsonValue::boolean(true))}}, std::nullopt, Outcome::InvalidInput,
        "cannot read v=True: give a number and a unit of speed (e.g. '3 m/s')."},
       {"unit of another dimension, name as given", "heating", {in("temperature/initial", "20 m")}, std::nullopt,
-       "INVALID_INPUT", "temperature/initial is a temperature: its unit must be like K, not 'm'."},
-      {"a difference kind's dimension", "heating", {in("dT", "5 kg")}, std::nullopt, "INVALID_INPUT",
+       Outcome::InvalidInput, "temperature/initial is a temperature: its unit must be like K, not 'm'."},
+      {"a difference kind's dimension", "heating", {in("dT", "5 kg")}, std::nullopt, Outcome::InvalidInput,
        "dT is a temperature difference: its unit must be like K, not 'kg'."},
-      {"a kind the model lacks takes a plain number", "scale", {in("k", "2 m")}, std::nullopt, "INVALID_INPUT",
+      {"a kind the model lacks takes a plain number", "scale", {in("k", "2 m")}, std::nullopt, Outcome::InvalidInput,
        "k='2 m' is not a number."},
-      {"unknown target", "motion", {in("d", "6")}, "speed/final", "INVALID_INPUT",
+      {"unknown target", "motion", {in("d", "6")}, "speed/final", Outcome::InvalidInput,
        std::string("target 'speed/final' is not a quantity of motion. It has: ") + kMotionQuantities + "."},
-      {"target also given", "motion", {in("d", "6"), in("speed", "3")}, "v", "INVALID_INPUT",
+      {"target also given", "motion", {in("d", "6"), in("speed", "3")}, "v", Outcome::InvalidInput,
        "v is given as an input and asked for as the target."},
       {"target also given, by its kind", "motion", {in("d", "6"), in("v", "3"), in("t", "2")}, "time",
-       "INVALID_INPUT", "t is given as an input and asked for as the target."},
-      {"every quantity given", "motion", {in("d", "6"), in("v", "3"), in("t", "2")}, std::nullopt, "INVALID_INPUT",
+       Outcome::InvalidInput, "t is given as an input and asked for as the target."},
+      {"every quantity given", "motion", {in("d", "6"), in("v", "3"), in("t", "2")}, std::nullopt, Outcome::InvalidInput,
        "every quantity of motion is given; leave out the one to compute (or pass target=)."},
       {"a default completes the quantities", "weight", {in("W", "19.6 N"), in("m", "2 kg")}, std::nullopt,
-       "INVALID_INPUT", "every quantity of weight is given; leave out the one to compute (or pass target=)."},
+       Outcome::InvalidInput, "every quantity of weight is given; leave out the one to compute (or pass target=)."},
       {"the unknown lhs is the target, the other missing one is needed", "motion", {in("v", "3")}, std::nullopt,
-       "NEEDS_INPUT", "motion needs t (time, s). Example: solve('motion', v='... m/s', t='... s')."},
-      {"nothing given", "motion", {}, std::nullopt, "NEEDS_INPUT",
+       Outcome::NeedsInput, "motion needs t (time, s). Example: solve('motion', v='... m/s', t='... s')."},
+      {"nothing given", "motion", {}, std::nullopt, Outcome::NeedsInput,
        "motion needs v (speed, m/s), t (time, s). Example: solve('motion', v='... m/s', t='... s')."},
-      {"no target: the lhs is left out of the example", "motion", {in("d", "6")}, std::nullopt, "NEEDS_INPUT",
+      {"no target: the lhs is left out of the example", "motion", {in("d", "6")}, std::nullopt, Outcome::NeedsInput,
        "motion needs v (speed, m/s), t (time, s). Example: solve('motion', v='... m/s', t='... s')."},
-      {"a target, one more needed", "motion", {in("d", "6")}, "t", "NEEDS_INPUT",
+      {"a target, one more needed", "motion", {in("d", "6")}, "t", Outcome::NeedsInput,
        "motion needs v (speed, m/s). Example: solve('motion', d='... m', v='... m/s')."},
-      {"an unreadable default is skipped", "weight_unreadable", {in("m", "2")}, std::nullopt, "NEEDS_INPUT",
+      {"an unreadable default is skipped", "weight_unreadable", {in("m", "2")}, std::nullopt, Outcome::NeedsInput,
        "weight_unreadable needs g (gravitational acceleration, m/s^2). "
        "Example: solve('weight_unreadable', m='... kg', g='... m/s^2')."},
   };
@@ -225,25 +225,25 @@ TEST(FormulaCapability, RequestRefusals) {
 // the relation's name before the explanation.
 TEST(FormulaCapability, OutcomeRefusals) {
   const RefusalCase cases[] = {
-      {"two roots", "square", {in("y", "9")}, std::nullopt, "AMBIGUOUS",
+      {"two roots", "square", {in("y", "9")}, std::nullopt, Outcome::Ambiguous,
        "Square: these inputs allow 2 values of length (x): 3 m, -3 m. The formula alone cannot choose between them; "
        "use a capability or a condition that tells them apart."},
-      {"beyond the double range", "motion", {in("v", "1e200"), in("t", "1e200")}, std::nullopt, "OUT_OF_SCOPE",
+      {"beyond the double range", "motion", {in("v", "1e200"), in("t", "1e200")}, std::nullopt, Outcome::OutOfScope,
        "Uniform motion: with these inputs, distance travelled (d) comes out at about 1e400 m, larger than the "
        "largest number this program can represent (about 1e308)."},
-      {"no digit survives", "fragile", {in("a", "1"), in("b", "1"), in("c", "1000")}, std::nullopt, "OUT_OF_SCOPE",
+      {"no digit survives", "fragile", {in("a", "1"), in("b", "1"), in("c", "1000")}, std::nullopt, Outcome::OutOfScope,
        "Fragile: with these inputs ratio (q) cannot be computed reliably: nearly equal quantities cancel in the "
        "formula and no digit of the result survives in double precision. Check each value and its unit."},
-      {"a given input's own sign", "motion", {in("v", "3"), in("t", "-2 s")}, std::nullopt, "INVALID_INPUT",
+      {"a given input's own sign", "motion", {in("v", "3"), in("t", "-2 s")}, std::nullopt, Outcome::InvalidInput,
        "Uniform motion: time (t) must be greater than zero, but it was given as -2 s. Check this input."},
-      {"the target's sign", "motion", {in("d", "6"), in("v", "-3")}, std::nullopt, "INVALID_INPUT",
+      {"the target's sign", "motion", {in("d", "6"), in("v", "-3")}, std::nullopt, Outcome::InvalidInput,
        "Uniform motion: with these inputs, time (t) would come out as -2 s, which is impossible: it must be "
        "greater than zero. These inputs cannot all hold at once: check each value and its unit."},
-      {"no real value", "square", {in("y", "-4")}, std::nullopt, "INVALID_INPUT",
+      {"no real value", "square", {in("y", "-4")}, std::nullopt, Outcome::InvalidInput,
        "Square: with these inputs, no real value of length (x) satisfies the formula (it would need, for example, "
        "the square root or logarithm of a negative number, or a division by zero). These inputs cannot all hold "
        "at once: check each value and its unit."},
-      {"an impossible magnitude", "motion", {in("v", "-1e200"), in("t", "1e200")}, std::nullopt, "INVALID_INPUT",
+      {"an impossible magnitude", "motion", {in("v", "-1e200"), in("t", "1e200")}, std::nullopt, Outcome::InvalidInput,
        "Uniform motion: with these inputs, distance travelled (d) would come out at about -1e400 m, which is "
        "impossible: it must be zero or more. These inputs cannot all hold at once: check each value and its "
        "unit."},
@@ -253,7 +253,7 @@ TEST(FormulaCapability, OutcomeRefusals) {
 
 TEST(FormulaCapability, OutcomeRefusalsKeepTargetAndInputs) {
   const Answer a = solve("motion", {in("t", "2 min"), in("v", "-3")}, "d");
-  EXPECT_EQ(a.outcome, "INVALID_INPUT");
+  EXPECT_EQ(a.outcome, Outcome::InvalidInput);
   EXPECT_EQ(a.solved_for, "d");
   EXPECT_EQ(a.si, (SiValues{{"t", 120.0}, {"v", -3.0}}));
   EXPECT_FALSE(a.target);
@@ -293,7 +293,7 @@ TEST(FormulaCapability, SolvedValues) {
   };
   for (const ValueCase& c : cases) {
     const Answer a = solve(c.key, c.inputs, c.target);
-    EXPECT_EQ(a.outcome, "SOLVED") << c.label << ": " << a.message;
+    EXPECT_EQ(a.outcome, Outcome::Solved) << c.label << ": " << a.message;
     EXPECT_EQ(a.message, "") << c.label;
     ASSERT_TRUE(a.value) << c.label;
     EXPECT_NEAR(*a.value, c.value, 1e-12 * std::fabs(c.value)) << c.label;
@@ -306,7 +306,7 @@ TEST(FormulaCapability, SolvedValues) {
 // Everything a solved answer shows besides its value.
 TEST(FormulaCapability, SolvedAnswerFields) {
   const Answer a = solve("motion", {in("t", "2 min"), in("v", "3")});
-  EXPECT_EQ(a.outcome, "SOLVED");
+  EXPECT_EQ(a.outcome, Outcome::Solved);
   EXPECT_EQ(a.value, 360.0);
   EXPECT_EQ(a.phrase, "distance travelled");
   EXPECT_EQ(a.assumptions, (std::vector<std::string>{"constant speed", "the situation is: level ground"}));
@@ -340,7 +340,7 @@ TEST(FormulaCapability, InputsInBaseUnits) {
 // The same symbol given twice: the later value counts, the first place stays.
 TEST(FormulaCapability, RepeatedSymbolKeepsItsPlace) {
   const Answer a = solve("motion", {in("t", "2"), in("v", "3"), in("time", "4 s")});
-  EXPECT_EQ(a.outcome, "SOLVED");
+  EXPECT_EQ(a.outcome, Outcome::Solved);
   EXPECT_EQ(a.value, 12.0);
   EXPECT_EQ(a.si, (SiValues{{"t", 4.0}, {"v", 3.0}}));
 }
@@ -358,7 +358,7 @@ TEST(FormulaCapability, DefaultsAreReportedAsAssumptions) {
   };
   for (const Case& c : cases) {
     const Answer a = solve(c.key, {in("m", "2")});
-    EXPECT_EQ(a.outcome, "SOLVED") << c.key;
+    EXPECT_EQ(a.outcome, Outcome::Solved) << c.key;
     EXPECT_EQ(a.assumptions, (std::vector<std::string>{c.assumption})) << c.key;
     EXPECT_EQ(a.si, (SiValues{{"m", 2.0}, {"g", c.g}})) << c.key;
     ASSERT_EQ(a.inputs.size(), 2u) << c.key;
@@ -376,19 +376,19 @@ TEST(FormulaCapability, DefaultsAreReportedAsAssumptions) {
 TEST(FormulaCapability, PrecisionVerdicts) {
   struct Case {
     const char* n;
-    const char* code;
+    Outcome code;
     const char* message;
   };
   const Case cases[] = {
-      {"9e11", "OUT_OF_SCOPE",
+      {"9e11", Outcome::OutOfScope,
        "Growth: with these inputs only about 3 significant digits of final length (A) are certain (nearly equal "
        "quantities cancel in the formula): final length \u2248 2.72 m. Give the inputs with more significant "
        "digits, or check that they are not almost equal by mistake."},
-      {"2.25e14", "OUT_OF_SCOPE",
+      {"2.25e14", Outcome::OutOfScope,
        "Growth: with these inputs final length (A) cannot be computed reliably: nearly equal quantities cancel in "
        "the formula. Give the inputs with more significant digits, or check that they are not almost equal by "
        "mistake."},
-      {"4.5e9", "SOLVED", ""},
+      {"4.5e9", Outcome::Solved, ""},
   };
   for (const Case& c : cases) {
     const Answer a = solve("growth", {in("P", "2.71828 m"), in("g", "1"), in("n", c.n)});
@@ -396,7 +396,7 @@ TEST(FormulaCapability, PrecisionVerdicts) {
     EXPECT_EQ(a.message, c.message) << c.n;
     EXPECT_EQ(a.solved_for, "A") << c.n;
     EXPECT_EQ(a.si, (SiValues{{"P", 2.71828}, {"g", 1.0}, {"n", std::stod(c.n)}})) << c.n;
-    EXPECT_EQ(a.value.has_value(), std::string(c.code) == "SOLVED") << c.n;
+    EXPECT_EQ(a.value.has_value(), c.code == Outcome::Solved) << c.n;
   }
 }
 
@@ -404,7 +404,7 @@ TEST(FormulaCapability, PrecisionVerdicts) {
 // data: no value, the engine's defect message, the descriptive fields kept.
 TEST(FormulaCapability, UnconfirmedDimensionsAreAnInternalError) {
   const Answer a = solve("weight_unchecked", {in("m", "2")});
-  EXPECT_EQ(a.outcome, "INTERNAL_ERROR");
+  EXPECT_EQ(a.outcome, Outcome::InternalError);
   EXPECT_EQ(a.message,
             "Internal error: this is a defect in the engine, not a property of your question. "
             "Please report it with the question.");
@@ -421,7 +421,7 @@ TEST(FormulaCapability, RequestThroughTheSolveEntry) {
   const SolveArguments args = request_to_arguments(engine_test::parse_json(
       R"({"key": "motion", "inputs": {"v": 3, "Distance Travelled": "1.5 km"}, "target": "time"})"));
   const Answer a = engine_solve(pack(), args.key, args.inputs, args.target);
-  EXPECT_EQ(a.outcome, "SOLVED");
+  EXPECT_EQ(a.outcome, Outcome::Solved);
   EXPECT_EQ(a.value, 500.0);
   EXPECT_EQ(a.solved_for, "t");
   EXPECT_EQ(a.si, (SiValues{{"v", 3.0}, {"d", 1500.0}}));

@@ -10,7 +10,7 @@
 #include "engine/answer_json.hpp"
 #include "engine/engine_solve.hpp"
 #include "engine/request_values.hpp"
-#include "engine/status_code.hpp"
+#include "engine/outcome.hpp"
 #include "engine_test_support.hpp"
 
 namespace qv {
@@ -47,7 +47,7 @@ Answer solve_request(const Pack& pack, std::string_view request_json) {
 TEST(SolveEntry, KeysNameProceduresBeforeRelations) {
   const Answer proc = solve_request(pack_with_relations(),
                                     R"({"key": "t_value", "inputs": {"P": "1", "i": "0", "t": "1"}, "target": "x"})");
-  EXPECT_EQ(proc.outcome, "SOLVED");
+  EXPECT_EQ(proc.outcome, Outcome::Solved);
   EXPECT_EQ(proc.name, "Accumulated and present value");
   EXPECT_EQ(proc.target, "AV");  // a procedure's target is its primary output
 
@@ -59,7 +59,7 @@ TEST(SolveEntry, KeysNameProceduresBeforeRelations) {
   EXPECT_EQ(engine_solve(pack_with_relations(), "", {}, std::nullopt).message, "unknown capability ''");
   for (const std::string& key : {std::string("T_VALUE"), std::string("t_value "), std::string("t_value\0x", 9)}) {
     const Answer a = engine_solve(pack_with_relations(), key, {}, std::nullopt);
-    EXPECT_EQ(a.outcome, "INVALID_INPUT");
+    EXPECT_EQ(a.outcome, Outcome::InvalidInput);
     EXPECT_EQ(a.message, "unknown capability '" + key + "'");
   }
 }
@@ -85,10 +85,10 @@ TEST(SolveEntry, MalformedRequestsAreAnswered) {
   };
   for (const std::string& r : requests) {
     const Answer a = solve_request(pack_with_relations(), r);
-    EXPECT_TRUE(a.outcome == status::kSolved || a.outcome == status::kNeedsInput ||
-                a.outcome == status::kInvalidInput || a.outcome == status::kInternalError)
+    EXPECT_TRUE(a.outcome == Outcome::Solved || a.outcome == Outcome::NeedsInput ||
+                a.outcome == Outcome::InvalidInput || a.outcome == Outcome::InternalError)
         << r << " -> " << a.outcome;
-    if (a.outcome != status::kSolved) {
+    if (a.outcome != Outcome::Solved) {
       EXPECT_FALSE(a.message.empty()) << r;
     }
     EXPECT_FALSE(answer_json_text(a).empty());
@@ -100,7 +100,7 @@ TEST(SolveEntry, LargeAndDeepRequests) {
   std::vector<NamedInput> many;
   for (int k = 0; k < 100000; ++k) many.push_back({"d", InputValue::integer(k)});
   const Answer a = engine_solve(native_pack(), "t_echo", many, std::nullopt);
-  EXPECT_EQ(a.outcome, "SOLVED");
+  EXPECT_EQ(a.outcome, Outcome::Solved);
   EXPECT_EQ(a.si, (SiValues{{"d", 99999.0}}));
 
   // A value nested far deeper than any JSON text may be.
@@ -112,7 +112,7 @@ TEST(SolveEntry, LargeAndDeepRequests) {
   }
   for (const char* name : {"x", "xs", "label", "d"}) {
     const Answer b = engine_solve(native_pack(), "t_echo", {{name, InputValue::json(deep)}}, std::nullopt);
-    EXPECT_EQ(b.outcome, "INVALID_INPUT") << name;
+    EXPECT_EQ(b.outcome, Outcome::InvalidInput) << name;
     EXPECT_FALSE(b.message.empty());
   }
 
@@ -120,7 +120,7 @@ TEST(SolveEntry, LargeAndDeepRequests) {
   JsonArray long_list(100000, JsonValue::number(0.5));
   const Answer c =
       engine_solve(native_pack(), "t_echo", {{"xs", InputValue::json(JsonValue::array(long_list))}}, std::nullopt);
-  EXPECT_EQ(c.outcome, "SOLVED");
+  EXPECT_EQ(c.outcome, Outcome::Solved);
 }
 
 NativeOutcome throwing_entry(std::string_view, const NativeArgs&) { throw std::runtime_error("body failed"); }
@@ -131,7 +131,7 @@ TEST(SolveEntry, AnEntryThatThrowsIsADefect) {
   const Answer a = engine_solve(pack, "t_value", {{"P", InputValue::integer(1)}, {"i", InputValue::integer(0)},
                                                   {"t", InputValue::integer(1)}},
                                 std::nullopt);
-  EXPECT_EQ(a.outcome, "INTERNAL_ERROR");
+  EXPECT_EQ(a.outcome, Outcome::InternalError);
   EXPECT_EQ(a.message,
             "Internal error: this is a defect in the engine, not a property of your question. Please report it "
             "with the question.");

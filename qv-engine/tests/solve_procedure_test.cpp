@@ -97,11 +97,11 @@ TEST(SolveProcedureNumbers, PlainNumberValuesThroughTheSolver) {
   for (const Case& c : cases) {
     const Answer a = solve(test_pack(), "t_echo", {{"x", c.value}});
     if (c.base) {
-      EXPECT_EQ(a.outcome, "SOLVED") << a.message;
+      EXPECT_EQ(a.outcome, Outcome::Solved) << a.message;
       EXPECT_EQ(a.si, (SiValues{{"x", *c.base}}));
       EXPECT_EQ(echoed(a, "x"), JsonValue::number(*c.base));
     } else {
-      EXPECT_EQ(a.outcome, "INVALID_INPUT");
+      EXPECT_EQ(a.outcome, Outcome::InvalidInput);
       EXPECT_EQ(a.message, std::string("x=") + c.display + " is not a number.");
     }
   }
@@ -164,7 +164,7 @@ TEST(SolveProcedureNumbers, QuantitiesWithUnits) {
   };
   for (const Case& c : cases) {
     const Answer a = solve(test_pack(), "t_echo", {{c.name, c.value}});
-    ASSERT_EQ(a.outcome, "SOLVED") << c.name << " " << a.message;
+    ASSERT_EQ(a.outcome, Outcome::Solved) << c.name << " " << a.message;
     ASSERT_EQ(a.si.size(), 1u);
     EXPECT_NEAR(a.si[0].second, c.base, 1e-12 * c.base) << c.name << "=" << input_value_display(c.value);
   }
@@ -193,7 +193,7 @@ TEST(SolveProcedureNumbers, QuantityRefusals) {
   };
   for (const Case& c : cases) {
     const Answer a = solve(test_pack(), "t_echo", {{c.name, c.value}});
-    EXPECT_EQ(a.outcome, "INVALID_INPUT");
+    EXPECT_EQ(a.outcome, Outcome::InvalidInput);
     EXPECT_EQ(a.message, c.message);
   }
   EXPECT_EQ(solve(test_pack(), "t_echo", {{"q", text("3")}}).si, (SiValues{{"q", 3.0}}));
@@ -203,7 +203,7 @@ TEST(SolveProcedureInputs, NamesMatchExactly) {
   const char* takes = "It takes: P (principal), i (annual effective interest rate), t (term in years).";
   for (const char* name : {"p", "P ", "", "PV"}) {
     const Answer a = solve(test_pack(), "t_value", {{name, text("1")}});
-    EXPECT_EQ(a.outcome, "INVALID_INPUT");
+    EXPECT_EQ(a.outcome, Outcome::InvalidInput);
     EXPECT_EQ(a.message, std::string("'").append(name).append("' is not an input of t_value. ").append(takes));
   }
   Pack bare = load_test_pack(document(R"([{"key": "none", "native": true}])"));
@@ -219,14 +219,14 @@ TEST(SolveProcedureInputs, FirstFailingInputInGivenOrderDecides) {
   // Input faults come before missing inputs, which come before the
   // whole-number rule and the conditions.
   EXPECT_EQ(solve(test_pack(), "t_value", {{"t", text("2.5")}, {"i", text("x")}}).message, "i='x' is not a number.");
-  EXPECT_EQ(solve(test_pack(), "t_value", {{"t", text("2.5")}, {"i", text("-2")}}).outcome, "NEEDS_INPUT");
+  EXPECT_EQ(solve(test_pack(), "t_value", {{"t", text("2.5")}, {"i", text("-2")}}).outcome, Outcome::NeedsInput);
   EXPECT_EQ(solve(test_pack(), "t_value", {{"P", text("1")}, {"t", text("2.5")}, {"i", text("-2")}}).message,
             "Accumulated and present value: t must be a whole number.");
 }
 
 TEST(SolveProcedureInputs, MissingInputs) {
   const Answer none = solve(test_pack(), "t_value", {});
-  EXPECT_EQ(none.outcome, "NEEDS_INPUT");
+  EXPECT_EQ(none.outcome, Outcome::NeedsInput);
   EXPECT_EQ(none.message,
             "t_value needs P, i, t (principal; annual effective interest rate; term in years). "
             "Example: solve('t_value', P=1000, i=0.05, t=10).");
@@ -236,7 +236,7 @@ TEST(SolveProcedureInputs, MissingInputs) {
 
   // Every input optional: the entry runs with no arguments at all.
   const Answer echo = solve(test_pack(), "t_echo", {});
-  EXPECT_EQ(echo.outcome, "SOLVED");
+  EXPECT_EQ(echo.outcome, Outcome::Solved);
   EXPECT_TRUE(echo.values.empty());
   EXPECT_EQ(echo.value, std::nullopt);
   EXPECT_EQ(echo.unit, "m");
@@ -245,7 +245,7 @@ TEST(SolveProcedureInputs, MissingInputs) {
 TEST(SolveProcedureInputs, RepeatedNameKeepsFirstPlaceAndLaterValue) {
   const Answer a = solve(test_pack(), "t_value",
                          {{"P", text("1")}, {"i", text("0.05")}, {"P", text("2000")}, {"t", InputValue::integer(1)}});
-  ASSERT_EQ(a.outcome, "SOLVED") << a.message;
+  ASSERT_EQ(a.outcome, Outcome::Solved) << a.message;
   EXPECT_EQ(a.si, (SiValues{{"P", 2000.0}, {"i", 0.05}, {"t", 1.0}}));
   EXPECT_EQ(a.value, 2000.0 * 1.05);
   ASSERT_EQ(a.inputs.size(), 3u);
@@ -257,7 +257,7 @@ TEST(SolveProcedureInputs, CoercedInputs) {
   const Answer a = solve(test_pack(), "t_echo",
                          {{"mode", text(" UDD ")}, {"xs", text("1, 2, 3")}, {"label", text("a b")},
                           {"n", text("130")}, {"x", text("2")}});
-  ASSERT_EQ(a.outcome, "SOLVED") << a.message;
+  ASSERT_EQ(a.outcome, Outcome::Solved) << a.message;
   EXPECT_EQ(echoed(a, "mode"), JsonValue::string("udd"));
   EXPECT_EQ(echoed(a, "xs"), parse_json("[1.0, 2.0, 3.0]"));
   EXPECT_EQ(echoed(a, "n"), JsonValue::integer(130));
@@ -286,7 +286,7 @@ TEST(SolveProcedureInputs, CoercedInputs) {
   };
   for (const Case& c : refusals) {
     const Answer r = solve(test_pack(), "t_echo", {{c.name, c.value}});
-    EXPECT_EQ(r.outcome, "INVALID_INPUT");
+    EXPECT_EQ(r.outcome, Outcome::InvalidInput);
     EXPECT_EQ(r.message, c.message);
   }
 }
@@ -300,7 +300,7 @@ TEST(SolveProcedureChecks, WholeNumberRule) {
                         Case{InputValue::flt(2.5), false}, Case{text("1/3"), false}, Case{text("0.1"), false}}) {
     const Answer a = solve(test_pack(), "t_value", {{"P", text("100")}, {"i", text("0")}, {"t", c.t}});
     if (c.whole) {
-      EXPECT_EQ(a.outcome, "SOLVED") << a.message;
+      EXPECT_EQ(a.outcome, Outcome::Solved) << a.message;
     } else {
       EXPECT_EQ(a.message, "Accumulated and present value: t must be a whole number.");
       EXPECT_EQ(a.solved_for, "AV");
@@ -335,7 +335,7 @@ TEST(SolveProcedureChecks, ConditionComparisons) {
   };
   for (const Case& c : cases) {
     const Answer a = solve(condition_pack(c.op), "c", {{"x", InputValue::flt(c.x)}});
-    EXPECT_EQ(a.outcome, c.holds ? "SOLVED" : "INVALID_INPUT") << c.op << " " << c.x;
+    EXPECT_EQ(a.outcome, c.holds ? Outcome::Solved : Outcome::InvalidInput) << c.op << " " << c.x;
     if (!c.holds) {
       EXPECT_EQ(a.message, "Cond: the condition the test does not hold for these inputs.");
     }
@@ -356,7 +356,7 @@ TEST(SolveProcedureChecks, ConditionsThatCannotBeDecided) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(solve(condition_pack(">", c.diff), "c", {{"x", InputValue::flt(1)}}).outcome,
-              c.holds ? "SOLVED" : "INVALID_INPUT")
+              c.holds ? Outcome::Solved : Outcome::InvalidInput)
         << c.diff;
 }
 
@@ -366,7 +366,7 @@ TEST(SolveProcedureNative, EntryOutcomes) {
   EXPECT_EQ(solve(test_pack(), "t_value", value_inputs).message, "i='5%' is not a number.");
 
   const Answer ok = solve(test_pack(), "t_value", {{"P", text("1000")}, {"i", text("0.05")}, {"t", text("10")}});
-  ASSERT_EQ(ok.outcome, "SOLVED");
+  ASSERT_EQ(ok.outcome, Outcome::Solved);
   const double av = 1000 * std::pow(1.05, 10.0), pv = 1000 * std::pow(1.05, -10.0);
   EXPECT_EQ(answer_json_text(ok),
             R"({"outcome":"SOLVED","message":"","value":)" + json_number_text(av) +
@@ -377,15 +377,15 @@ TEST(SolveProcedureNative, EntryOutcomes) {
                 R"j("equation":"AV = P(1+i)^t; PV = P(1+i)^(-t)"})j");
 
   const Answer rejected = solve(test_pack(), "t_value", {{"P", text("1")}, {"i", text("1.5")}, {"t", text("1")}});
-  EXPECT_EQ(rejected.outcome, "INVALID_INPUT");
+  EXPECT_EQ(rejected.outcome, Outcome::InvalidInput);
   EXPECT_EQ(rejected.message, "Accumulated and present value: i must be below 1 (as a decimal rate), got 1.500000.");
   EXPECT_EQ(rejected.si.size(), 3u);
 
-  EXPECT_EQ(solve(test_pack(), "t_silent", {{"x", text("1")}}).outcome, "INTERNAL_ERROR");
+  EXPECT_EQ(solve(test_pack(), "t_silent", {{"x", text("1")}}).outcome, Outcome::InternalError);
   Pack no_entry = test_pack();
   no_entry.native = nullptr;
   const Answer missing = solve(no_entry, "t_value", {{"P", text("1")}, {"i", text("0")}, {"t", text("1")}});
-  EXPECT_EQ(missing.outcome, "INTERNAL_ERROR");
+  EXPECT_EQ(missing.outcome, Outcome::InternalError);
   EXPECT_EQ(missing.message,
             "Internal error: this is a defect in the engine, not a property of your question. Please report it "
             "with the question.");
@@ -395,14 +395,14 @@ TEST(SolveProcedureNative, ResidualAndListOutputs) {
   for (const auto& [residual, solved] : std::vector<std::pair<const char*, bool>>{
            {"0", true}, {"1e-9", true}, {"1.0000001e-9", false}, {"0.5", false}}) {
     const Answer a = solve(test_pack(), "t_echo", {{"d", text("2")}, {"residual", text(residual)}});
-    EXPECT_EQ(a.outcome, solved ? "SOLVED" : "INTERNAL_ERROR") << residual;
+    EXPECT_EQ(a.outcome, solved ? Outcome::Solved : Outcome::InternalError) << residual;
     EXPECT_EQ(a.value, solved ? std::optional<double>(2.0) : std::nullopt);
     EXPECT_EQ(a.values.empty(), !solved);
     EXPECT_EQ(a.si.size(), 2u);
   }
 
   const Answer list = solve(test_pack(), "t_list", {{"x", text("1")}});
-  EXPECT_EQ(list.outcome, "SOLVED");
+  EXPECT_EQ(list.outcome, Outcome::Solved);
   EXPECT_EQ(list.value, std::nullopt);
   EXPECT_EQ(answer_to_json(list).find("value")->is_null(), true);
   EXPECT_EQ(answer_to_json(list).find("values")->as_array().size(), 2u);
@@ -444,7 +444,7 @@ const Pack& formula_pack() {
 
 TEST(SolveProcedureFormulas, OutputsFromExpressions) {
   const Answer a = solve(formula_pack(), "f_sum", {{"a", text("2 km")}, {"b", text("-1")}, {"m", text("Y")}});
-  ASSERT_EQ(a.outcome, "SOLVED") << a.message;
+  ASSERT_EQ(a.outcome, Outcome::Solved) << a.message;
   EXPECT_EQ(answer_json_text(a),
             R"({"outcome":"SOLVED","message":"","value":1999.0,"unit":"m","solved_for":"s",)"
             R"("si":[["a",2000.0],["b",-1.0]],"values":[["s",1999.0,"m"],["z",0.0,""]],"target":"s",)"
@@ -458,27 +458,27 @@ TEST(SolveProcedureFormulas, OutputRefusals) {
   struct Case {
     const char* key;
     double b;
-    const char* outcome;
+    Outcome outcome;
     const char* message;
   };
   const char* defect =
       "Internal error: this is a defect in the engine, not a property of your question. Please report it with the "
       "question.";
   const std::vector<Case> cases = {
-      {"f_root", 4, "SOLVED", ""},
-      {"f_root", -4, "INVALID_INPUT", "Root: r has no real value for these inputs."},
-      {"f_exp", -1000, "INVALID_INPUT",
+      {"f_root", 4, Outcome::Solved, ""},
+      {"f_root", -4, Outcome::InvalidInput, "Root: r has no real value for these inputs."},
+      {"f_exp", -1000, Outcome::InvalidInput,
        "Exp: with these inputs, y comes out at about 1e-435, smaller than the smallest number this program can "
        "represent (about 1e-308): it is effectively zero."},
-      {"f_exp", -720, "INVALID_INPUT",  // a subnormal result
+      {"f_exp", -720, Outcome::InvalidInput,  // a subnormal result
        "Exp: with these inputs, y comes out at about 1e-313, smaller than the smallest number this program can "
        "represent (about 1e-308): it is effectively zero."},
-      {"f_exp", -700, "SOLVED", ""},
-      {"f_exp", 1000, "INTERNAL_ERROR", defect},
-      {"f_none", 1, "INTERNAL_ERROR", defect},
-      {"f_unknown", 1, "INTERNAL_ERROR", defect},
-      {"f_wrong", 1, "INTERNAL_ERROR", "I computed a value but it did not pass the checks, so I am not showing it."},
-      {"f_unchecked", 1, "INTERNAL_ERROR",
+      {"f_exp", -700, Outcome::Solved, ""},
+      {"f_exp", 1000, Outcome::InternalError, defect},
+      {"f_none", 1, Outcome::InternalError, defect},
+      {"f_unknown", 1, Outcome::InternalError, defect},
+      {"f_wrong", 1, Outcome::InternalError, "I computed a value but it did not pass the checks, so I am not showing it."},
+      {"f_unchecked", 1, Outcome::InternalError,
        "I computed a value but it did not pass the checks, so I am not showing it."},
   };
   for (const Case& c : cases) {

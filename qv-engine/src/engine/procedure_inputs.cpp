@@ -10,13 +10,13 @@
 #include "engine/plain_number.hpp"
 #include "engine/procedure_steps.hpp"
 #include "engine/split_number_unit.hpp"
-#include "engine/status_code.hpp"
+#include "engine/outcome.hpp"
 #include "units/unit_text.hpp"
 
 namespace qv {
 namespace {
 
-Answer invalid(std::string message) { return make_error_answer(status::kInvalidInput, message); }
+Answer invalid(std::string message) { return make_error_answer(Outcome::InvalidInput, message); }
 
 const InputSpec* find_input_spec(const Procedure& procedure, std::string_view symbol) {
   for (const InputSpec& spec : procedure.inputs)
