@@ -5,7 +5,7 @@
 // the solver and never come here.
 #include "coerce/coerce_error.hpp"
 #include "coerce/input_value.hpp"
-#include "pack/input_spec.hpp"
+#include "coerce/input_spec.hpp"
 
 namespace qv {
 

@@ -7,7 +7,7 @@
 
 #include "coerce/coerce_error.hpp"
 #include "coerce/input_value.hpp"
-#include "pack/input_spec.hpp"
+#include "coerce/input_spec.hpp"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "coerce/number_item_text.hpp"
 
-#include "coerce/float_text.hpp"
+#include "num/float_text.hpp"
 
 namespace qv {
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/outcome.hpp"
 #include "json/json.hpp"
 
 namespace qv {
@@ -35,7 +36,7 @@ struct AnswerInput {
 using SiValues = std::vector<std::pair<std::string, double>>;
 
 struct Answer {
-  std::string outcome;  // a status code (engine/status_code.hpp)
+  Outcome outcome = Outcome::InternalError;
   std::string message;
   std::optional<double> value;
   std::optional<std::string> unit;  // may be present and empty

@@ -34,7 +34,7 @@ JsonValue string_array(const std::vector<std::string>& texts) {
 
 JsonValue answer_to_json(const Answer& a) {
   JsonObject m;
-  m.emplace_back("outcome", JsonValue::string(a.outcome));
+  m.emplace_back("outcome", JsonValue::string(std::string(outcome_code(a.outcome))));
   m.emplace_back("message", JsonValue::string(a.message));
   // JsonValue::number writes a non-finite double as null.
   m.emplace_back("value", a.value ? JsonValue::number(*a.value) : JsonValue::null());

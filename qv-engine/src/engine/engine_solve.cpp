@@ -5,7 +5,7 @@
 #include "engine/error_answers.hpp"
 #include "engine/solve_procedure.hpp"
 #include "engine/solve_relation.hpp"
-#include "engine/status_code.hpp"
+#include "engine/outcome.hpp"
 
 namespace qv {
 namespace {
@@ -19,7 +19,7 @@ Answer dispatch(const Pack& model, std::string_view key, const std::vector<Named
     if (r.key == key) return solve_relation(model, r, inputs, target);
   std::string message = "unknown capability '";
   message.append(key).append("'");
-  return make_error_answer(status::kInvalidInput, message);
+  return make_error_answer(Outcome::InvalidInput, message);
 }
 
 }  // namespace
@@ -34,8 +34,8 @@ Answer engine_solve(const Pack& model, std::string_view key, const std::vector<N
     try {
       return internal_error_answer();
     } catch (...) {
-      Answer bare;  // the code fits the string's own buffer: no allocation
-      bare.outcome = status::kInternalError;
+      Answer bare;  // allocates nothing
+      bare.outcome = Outcome::InternalError;
       return bare;
     }
   }

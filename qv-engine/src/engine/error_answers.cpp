@@ -1,10 +1,10 @@
 #include "engine/error_answers.hpp"
 
-#include "engine/status_code.hpp"
+#include "engine/outcome.hpp"
 
 namespace qv {
 
-Answer make_error_answer(std::string_view code, std::string_view message) {
+Answer make_error_answer(Outcome code, std::string_view message) {
   Answer a;
   a.outcome = code;
   a.message = message;
@@ -12,7 +12,7 @@ Answer make_error_answer(std::string_view code, std::string_view message) {
 }
 
 Answer internal_error_answer() {
-  return make_error_answer(status::kInternalError,
+  return make_error_answer(Outcome::InternalError,
                            "Internal error: this is a defect in the engine, not a property of your question. "
                            "Please report it with the question.");
 }
@@ -22,7 +22,7 @@ Answer reject_answer(const Procedure& procedure, const SiValues& si, std::string
   message += ": ";
   message += reason;
   message += '.';
-  Answer a = make_error_answer(status::kInvalidInput, message);
+  Answer a = make_error_answer(Outcome::InvalidInput, message);
   a.si = si;
   a.solved_for = procedure.primary;
   return a;

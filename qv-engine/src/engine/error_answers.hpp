@@ -9,7 +9,7 @@
 namespace qv {
 
 // Every field but the outcome and the message in its empty state.
-Answer make_error_answer(std::string_view code, std::string_view message);
+Answer make_error_answer(Outcome code, std::string_view message);
 
 // The answer to a fault of the engine or of the model's native entry.
 Answer internal_error_answer();

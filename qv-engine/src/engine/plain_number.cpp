@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "coerce/float_text.hpp"
+#include "num/float_text.hpp"
 #include "text/unicode.hpp"
 
 namespace qv {

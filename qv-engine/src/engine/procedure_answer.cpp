@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/status_code.hpp"
+#include "engine/outcome.hpp"
 
 namespace qv {
 namespace {
@@ -79,11 +79,11 @@ Answer finish_answer(const Procedure& procedure, std::vector<OutputValue> output
 
   Answer a;
   if (passed) {
-    a.outcome = status::kSolved;
+    a.outcome = Outcome::Solved;
     a.value = primary_value(outputs, procedure.primary);
     a.values = std::move(outputs);
   } else {
-    a.outcome = status::kInternalError;
+    a.outcome = Outcome::InternalError;
     a.message = "I computed a value but it did not pass the checks, so I am not showing it.";
   }
   a.unit = kind_unit(pack, primary ? std::string_view(primary->kind) : std::string_view());

@@ -7,7 +7,7 @@
 
 #include "engine/error_answers.hpp"
 #include "engine/procedure_steps.hpp"
-#include "engine/status_code.hpp"
+#include "engine/outcome.hpp"
 #include "expr/eval_complex.hpp"
 
 namespace qv {
@@ -51,7 +51,7 @@ std::optional<Answer> missing_inputs_answer(const Procedure& procedure, std::str
     meanings += spec.meaning;
   }
   if (symbols.empty()) return std::nullopt;
-  return make_error_answer(status::kNeedsInput, std::string(key) + " needs " + symbols + " (" + meanings +
+  return make_error_answer(Outcome::NeedsInput, std::string(key) + " needs " + symbols + " (" + meanings +
                                                     "). Example: " + procedure.structured_example + ".");
 }
 

@@ -5,18 +5,18 @@
 
 #include "coerce/coerce_input.hpp"
 #include "coerce/input_value_text.hpp"
-#include "coerce/unreadable_quantity.hpp"
+#include "engine/unreadable_quantity.hpp"
 #include "engine/error_answers.hpp"
 #include "engine/plain_number.hpp"
 #include "engine/procedure_steps.hpp"
 #include "engine/split_number_unit.hpp"
-#include "engine/status_code.hpp"
+#include "engine/outcome.hpp"
 #include "units/unit_text.hpp"
 
 namespace qv {
 namespace {
 
-Answer invalid(std::string message) { return make_error_answer(status::kInvalidInput, message); }
+Answer invalid(std::string message) { return make_error_answer(Outcome::InvalidInput, message); }
 
 const InputSpec* find_input_spec(const Procedure& procedure, std::string_view symbol) {
   for (const InputSpec& spec : procedure.inputs)

@@ -1,11 +1,11 @@
 #include "engine/relation_inputs.hpp"
 
 #include "coerce/input_value_text.hpp"
-#include "coerce/unreadable_quantity.hpp"
+#include "engine/unreadable_quantity.hpp"
 #include "engine/error_answers.hpp"
 #include "engine/plain_number.hpp"
 #include "engine/split_number_unit.hpp"
-#include "engine/status_code.hpp"
+#include "engine/outcome.hpp"
 #include "num/number_print.hpp"
 #include "relation/answer_parts.hpp"
 #include "relation/resolve_input_name.hpp"
@@ -43,7 +43,7 @@ std::string shown_quantity(double number, std::string_view unit) {
 std::optional<Answer> read_plain_quantity(const NamedInput& input, const std::string& symbol, RelationWork& work) {
   const std::optional<double> number = read_plain_number(input.value);
   if (!number)
-    return make_error_answer(status::kInvalidInput,
+    return make_error_answer(Outcome::InvalidInput,
                              input.name + "=" + input_value_display(input.value) + " is not a number.");
   set_value(work, symbol, *number, format_significant(*number, 6));
   return std::nullopt;
@@ -56,7 +56,7 @@ std::optional<Answer> read_kind_quantity(const NamedInput& input, const Quantity
   const Result<Unit> unit = read_unit_quantity(split->unit);
   if (!unit) return unreadable_quantity_answer(input.value, kind, input.name);
   if (unit.value().dim != kind.dim)
-    return make_error_answer(status::kInvalidInput, input.name + " is a " + display_name(kind.name) +
+    return make_error_answer(Outcome::InvalidInput, input.name + " is a " + display_name(kind.name) +
                                                         ": its unit must be like " + kind.unit + ", not '" +
                                                         split->unit + "'.");
   set_value(work, symbol, to_base(split->number, unit.value(), &kind), shown_quantity(split->number, split->unit));
@@ -84,7 +84,7 @@ std::optional<Answer> read_relation_input(const Pack& pack, const Relation& rela
                                           const std::string& quantity_list, RelationWork& work) {
   const std::optional<std::string> symbol = resolve_input_name(relation.symbols, pack, input.name);
   if (!symbol)
-    return make_error_answer(status::kInvalidInput, "'" + input.name + "' is not an input of " + relation.key +
+    return make_error_answer(Outcome::InvalidInput, "'" + input.name + "' is not an input of " + relation.key +
                                                         ". It takes: " + quantity_list + ".");
   const QuantityKind* kind = find_kind(pack, find_relation_symbol(relation.symbols, *symbol)->kind);
   if (!kind) return read_plain_quantity(input, *symbol, work);

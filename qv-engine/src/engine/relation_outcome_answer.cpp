@@ -5,12 +5,12 @@
 #include <cstdint>
 
 #include "engine/error_answers.hpp"
-#include "engine/status_code.hpp"
+#include "engine/outcome.hpp"
 #include "num/number_print.hpp"
 #include "pymath/math_module.hpp"
 #include "relation/answer_parts.hpp"
 #include "relation/explain_outcome.hpp"
-#include "relation/inputs_in_base_units.hpp"
+#include "engine/inputs_in_base_units.hpp"
 #include "relation/relative_residual.hpp"
 
 namespace qv {
@@ -34,13 +34,13 @@ TargetWords target_words(const Pack& pack, const Relation& relation, const std::
   return {symbol->desc.empty() ? display_name(symbol->kind) : symbol->desc, kind_unit_text(pack.kinds, symbol->kind)};
 }
 
-std::string_view outcome_code(const FormOutcome& outcome) {
-  if (outcome.as<FormOutcome::Several>()) return status::kAmbiguous;
-  if (outcome.as<FormOutcome::OutOfRange>() || outcome.as<FormOutcome::Unreliable>()) return status::kOutOfScope;
-  return status::kInvalidInput;
+Outcome outcome_of(const FormOutcome& outcome) {
+  if (outcome.as<FormOutcome::Several>()) return Outcome::Ambiguous;
+  if (outcome.as<FormOutcome::OutOfRange>() || outcome.as<FormOutcome::Unreliable>()) return Outcome::OutOfScope;
+  return Outcome::InvalidInput;
 }
 
-Answer refusal(std::string_view code, std::string message, const RelationWork& work, const std::string& target) {
+Answer refusal(Outcome code, std::string message, const RelationWork& work, const std::string& target) {
   Answer a = make_error_answer(code, message);
   a.solved_for = target;
   a.si = given_values(work.given_names, work.values);
@@ -48,7 +48,7 @@ Answer refusal(std::string_view code, std::string message, const RelationWork& w
 }
 
 Answer explained(const Pack& pack, const Relation& relation, const RelationWork& work, const std::string& target,
-                 std::string_view code, const FormOutcome& outcome) {
+                 Outcome code, const FormOutcome& outcome) {
   return refusal(code,
                  relation.name + ": " + explain_outcome(relation.symbols, pack.kinds, outcome, work.display_texts),
                  work, target);
@@ -71,7 +71,7 @@ Answer precision_verdict(const Pack& pack, const Relation& relation, const Relat
                " are certain (nearly equal quantities cancel in the formula): " + words.desc + " \u2248 " +
                format_significant(value, d) + unit_suffix + ".";
   }
-  return refusal(status::kOutOfScope, message + kMoreDigitsAdvice, work, target);
+  return refusal(Outcome::OutOfScope, message + kMoreDigitsAdvice, work, target);
 }
 
 std::vector<std::string> answer_assumptions(const Relation& relation, const RelationWork& work) {
@@ -86,7 +86,7 @@ std::vector<std::string> answer_assumptions(const Relation& relation, const Rela
 // question: it keeps the descriptive fields but shows no value.
 Answer value_answer(const Pack& pack, const Relation& relation, const RelationWork& work, const std::string& target,
                     double value, bool sound) {
-  Answer a = sound ? make_error_answer(status::kSolved, "") : internal_error_answer();
+  Answer a = sound ? make_error_answer(Outcome::Solved, "") : internal_error_answer();
   if (sound) a.value = value;
   const RelationSymbol* symbol = find_relation_symbol(relation.symbols, target);
   a.unit = symbol ? kind_unit_text(pack.kinds, symbol->kind) : std::string();
@@ -107,7 +107,7 @@ Answer found_answer(const Pack& pack, const Relation& relation, const RelationWo
   with_target.insert_or_assign(target, found.value);
   const std::optional<ResidualCheck> check = relative_residual(relation, with_target);
   if (!check)
-    return explained(pack, relation, work, target, status::kInvalidInput,
+    return explained(pack, relation, work, target, Outcome::InvalidInput,
                      FormOutcome{target, FormOutcome::NoRealValue{}});
   const bool holds = residual_holds(*check);
   const double relative_uncertainty = found.value == 0.0 ? 0.0 : found.uncertainty / std::fabs(found.value);
@@ -121,7 +121,7 @@ Answer found_answer(const Pack& pack, const Relation& relation, const RelationWo
 Answer relation_outcome_answer(const Pack& pack, const Relation& relation, const RelationWork& work,
                                const std::string& target, const FormOutcome& outcome) {
   if (const auto* found = outcome.as<FormOutcome::Found>()) return found_answer(pack, relation, work, target, *found);
-  return explained(pack, relation, work, target, outcome_code(outcome), outcome);
+  return explained(pack, relation, work, target, outcome_of(outcome), outcome);
 }
 
 }  // namespace qv

@@ -2,7 +2,7 @@
 
 #include "engine/error_answers.hpp"
 #include "engine/procedure_steps.hpp"
-#include "engine/status_code.hpp"
+#include "engine/outcome.hpp"
 
 namespace qv {
 namespace {
@@ -21,7 +21,7 @@ Answer solve_procedure(const Pack& model, std::string_view key, const std::vecto
   if (procedure == nullptr) {
     std::string message = "unknown capability '";
     message.append(key).append("'");
-    return make_error_answer(status::kInvalidInput, message);
+    return make_error_answer(Outcome::InvalidInput, message);
   }
 
   ProcedureWork work;

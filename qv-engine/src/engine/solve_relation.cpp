@@ -5,7 +5,7 @@
 #include "engine/error_answers.hpp"
 #include "engine/relation_inputs.hpp"
 #include "engine/relation_outcome_answer.hpp"
-#include "engine/status_code.hpp"
+#include "engine/outcome.hpp"
 #include "py/repr.hpp"
 #include "relation/answer_parts.hpp"
 #include "relation/resolve_input_name.hpp"
@@ -26,11 +26,11 @@ TargetChoice resolve_target(const Pack& pack, const Relation& relation, const st
   const std::optional<std::string> symbol = resolve_input_name(relation.symbols, pack, asked);
   if (!symbol)
     return {std::nullopt,
-            make_error_answer(status::kInvalidInput, "target '" + asked + "' is not a quantity of " + relation.key +
+            make_error_answer(Outcome::InvalidInput, "target '" + asked + "' is not a quantity of " + relation.key +
                                                          ". It has: " + quantity_list + ".")};
   if (work.values.contains(*symbol))
     return {std::nullopt,
-            make_error_answer(status::kInvalidInput, *symbol + " is given as an input and asked for as the target.")};
+            make_error_answer(Outcome::InvalidInput, *symbol + " is given as an input and asked for as the target.")};
   return {symbol, std::nullopt};
 }
 
@@ -55,7 +55,7 @@ Answer needs_input(const Pack& pack, const Relation& relation, const std::vector
   const std::string what = needs.empty() ? "to know which quantity to compute (pass target=)" : join_texts(needs, ", ");
   const std::string example =
       join_texts(example_assignments(relation.symbols, pack.kinds, target ? *target : relation.lhs), ", ");
-  return make_error_answer(status::kNeedsInput, relation.key + " needs " + what + ". Example: solve(" +
+  return make_error_answer(Outcome::NeedsInput, relation.key + " needs " + what + ". Example: solve(" +
                                                     py_repr_str(relation.key) + ", " + example + ").");
 }
 
@@ -81,7 +81,7 @@ Answer solve_relation(const Pack& pack, const Relation& relation, const std::vec
   const std::vector<std::string> unknown = unknowns(relation, work);
   if (!target) chosen = implied_target(relation, unknown);
   if (unknown.empty())
-    return make_error_answer(status::kInvalidInput, "every quantity of " + relation.key +
+    return make_error_answer(Outcome::InvalidInput, "every quantity of " + relation.key +
                                                         " is given; leave out the one to compute (or pass target=).");
   const std::vector<std::string> others = chosen ? names_except(unknown, *chosen) : unknown;
   if (!chosen || !others.empty()) return needs_input(pack, relation, others, chosen);

@@ -3,7 +3,7 @@
 #include "expr/complex_value.hpp"
 #include "expr/expr.hpp"
 #include "expr/symbol_values.hpp"
-#include "py/error.hpp"
+#include "base/result.hpp"
 
 namespace qv {
 

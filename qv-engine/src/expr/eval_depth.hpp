@@ -8,7 +8,7 @@
 #include "expr/expr.hpp"
 #include "expr/expr_json.hpp"
 #include "expr/symbol_values.hpp"
-#include "py/error.hpp"
+#include "base/result.hpp"
 
 namespace qv::expr_detail {
 

@@ -7,7 +7,7 @@
 
 #include "expr/expr.hpp"
 #include "json/json.hpp"
-#include "py/error.hpp"
+#include "base/result.hpp"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The real Lambert W function: the w with w * exp(w) = x.
-#include "py/error.hpp"
+#include "base/result.hpp"
 
 namespace qv {
 

@@ -6,7 +6,7 @@
 #include "engine/answer_json.hpp"
 #include "engine/engine_solve.hpp"
 #include "engine/request_values.hpp"
-#include "engine/status_code.hpp"
+#include "engine/outcome.hpp"
 #include "json/json.hpp"
 #include "py/work.hpp"
 
@@ -18,7 +18,7 @@ thread_local std::optional<LastSolved> t_last_solved;
 
 std::string unrecognized_format(const JsonParseError& error) {
   JsonObject members;
-  members.emplace_back("outcome", JsonValue::string(std::string(status::kUnrecognizedFormat)));
+  members.emplace_back("outcome", JsonValue::string(std::string(outcome_code(Outcome::UnrecognizedFormat))));
   members.emplace_back("message", JsonValue::string("not a JSON request: " + error.message));
   return json_write(JsonValue::object(std::move(members)));
 }
@@ -27,7 +27,7 @@ std::string unrecognized_format(const JsonParseError& error) {
 // without a cache key can never be matched, so it leaves nothing to reuse.
 void remember(const Answer& answer, const JsonValue& request, std::uint64_t steps) {
   t_last_solved.reset();
-  if (answer.outcome != status::kSolved) return;
+  if (answer.outcome != Outcome::Solved) return;
   std::optional<std::string> key = request_cache_key(request);
   if (!key) return;
   t_last_solved = LastSolved{answer, std::move(*key), steps};

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "py/error.hpp"
+#include "base/result.hpp"
 
 namespace qv {
 

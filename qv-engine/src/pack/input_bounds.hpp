@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "json/json.hpp"
-#include "pack/input_spec.hpp"
+#include "coerce/input_spec.hpp"
 
 namespace qv {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "expr/expr.hpp"
-#include "pack/input_spec.hpp"
+#include "coerce/input_spec.hpp"
 #include "pack/output_spec.hpp"
 
 namespace qv {

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "json/json.hpp"
-#include "pack/input_spec.hpp"
+#include "coerce/input_spec.hpp"
 #include "pack/quantity_kind.hpp"
 #include "pack/procedure.hpp"
 #include "pack/relation.hpp"
-#include "py/error.hpp"
+#include "base/result.hpp"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "coerce/float_text.hpp"
+#include "num/float_text.hpp"
 #include "expr/expr_json.hpp"
 #include "pack/expr_fields.hpp"
 #include "pack/json_fields.hpp"

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <string>
 
-#include "coerce/float_text.hpp"
+#include "num/float_text.hpp"
 #include "num/number_print.hpp"
 #include "py/builtins.hpp"
 #include "py/convert.hpp"

@@ -14,9 +14,6 @@ PyResult str_method(const PyValue& s, std::string_view name, const PyVec& args);
 PyResult list_method(const PyValue& list, std::string_view name, const PyVec& args);
 PyResult dict_method(const PyValue& dict, std::string_view name, const PyVec& args);
 PyResult set_method(const PyValue& set, std::string_view name, const PyVec& args);
-// Compiled patterns and matches.
-PyResult pattern_method(const PyValue& pattern, std::string_view name, const PyVec& args);
-PyResult match_call_method(const PyValue& match, std::string_view name, const PyVec& args);
 
 // Type "{name}() missing an argument".
 inline PyError missing_argument(std::string_view name) {

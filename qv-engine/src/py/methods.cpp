@@ -4,6 +4,10 @@
 
 namespace qv {
 
+PyResult Object::call_method(const PyValue&, std::string_view name, const PyVec&) const {
+  return unknown_method("method .", name);
+}
+
 PyResult py_call_method(const PyValue& receiver, std::string_view name, const PyVec& args) {
   const Kind kind = receiver.kind();
   if ((kind == Kind::List || kind == Kind::Tuple) && (name == "index" || name == "count"))
@@ -13,8 +17,8 @@ PyResult py_call_method(const PyValue& receiver, std::string_view name, const Py
     case Kind::List: return list_method(receiver, name, args);
     case Kind::Dict: return dict_method(receiver, name, args);
     case Kind::Set: return set_method(receiver, name, args);
-    case Kind::Pattern: return pattern_method(receiver, name, args);
-    case Kind::Match: return match_call_method(receiver, name, args);
+    case Kind::Pattern:
+    case Kind::Match: return receiver.payload<Object>().call_method(receiver, name, args);
     case Kind::Sym: return sym_call_method(receiver, name, args);
     case Kind::Poly: return poly_call_method(receiver, name, args);
     case Kind::Mpf: return mpf_call_method(receiver, name, args);

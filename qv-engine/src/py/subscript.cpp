@@ -5,7 +5,6 @@
 #include "py/containers.hpp"
 #include "py/convert.hpp"
 #include "py/repr.hpp"
-#include "pyre/match_group.hpp"
 #include "text/unicode.hpp"
 
 namespace qv {
@@ -96,13 +95,17 @@ std::size_t slice_bound(std::int64_t b, std::size_t n) {
 
 }  // namespace
 
+PyResult Object::getitem(const PyValue&, const PyValue&) const {
+  return PyError::type("object is not subscriptable");
+}
+
 PyResult py_getitem(const PyValue& c, const PyValue& k) {
   switch (c.kind()) {
     case Kind::Str: return text_item(c, k);
     case Kind::List: return sequence_item(c, c.list().items, k);
     case Kind::Tuple: return sequence_item(c, c.tuple().items, k);
     case Kind::Dict: return dict_item(c, k);
-    case Kind::Match: return match_group(c, k);
+    case Kind::Match: return c.payload<Object>().getitem(c, k);
     default: return PyError::type("object is not subscriptable");
   }
 }

@@ -5,6 +5,7 @@
 // cross threads.
 #include <gmpxx.h>
 
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -12,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "py/error.hpp"
+#include "base/result.hpp"
 
 namespace qv {
 
@@ -21,6 +22,10 @@ enum class Kind : std::uint8_t {
   None, Bool, Int, BigInt, Float, Complex, Fraction, Str, List, Tuple, Dict, Set,
   Function, Pattern, Match, Sym, Poly, Mpf
 };
+
+class PyValue;
+using PyResult = Result<PyValue>;
+using PyVec = std::vector<PyValue>;
 
 // Base of every shared payload.
 struct Object {
@@ -33,6 +38,11 @@ struct Object {
   // polynomial, multiprecision float) give their repr and truth value here.
   virtual std::string repr() const { return "<object>"; }
   virtual bool truthy() const { return true; }
+  // The methods and the subscript of the pattern and match kinds: the runtime
+  // routes them here so that it needs nothing of the regular-expression layer.
+  // `self` is the value that holds this payload.
+  virtual PyResult call_method(const PyValue& self, std::string_view name, const PyVec& args) const;
+  virtual PyResult getitem(const PyValue& self, const PyValue& key) const;
 };
 
 // Readers-writer guard of a mutable container. Operations take it for the
@@ -42,9 +52,6 @@ struct ContainerGuard {
   bool writing = false;
 };
 
-class PyValue;
-using PyResult = Result<PyValue>;
-using PyVec = std::vector<PyValue>;
 using PyPairs = std::vector<std::pair<PyValue, PyValue>>;
 using PyFunction = std::function<PyResult(const PyVec& args)>;
 
@@ -87,13 +94,18 @@ class PyValue {
   bool is_none() const { return kind_ == Kind::None; }
   bool is_shared() const { return kind_ >= Kind::BigInt && kind_ != Kind::Float && kind_ != Kind::Complex; }
 
-  bool as_bool() const { return u_.b; }
-  std::int64_t as_int() const { return u_.i; }
-  double as_float() const { return u_.f; }
-  double re() const { return u_.c.re; }
-  double im() const { return u_.c.im; }
+  // The unchecked accessors: each assumes its kind, which the caller has
+  // tested. Debug and sanitizer builds assert the kind; Release trusts it.
+  bool as_bool() const { assert(kind_ == Kind::Bool); return u_.b; }
+  std::int64_t as_int() const { assert(kind_ == Kind::Int); return u_.i; }
+  double as_float() const { assert(kind_ == Kind::Float); return u_.f; }
+  double re() const { assert(kind_ == Kind::Complex); return u_.c.re; }
+  double im() const { assert(kind_ == Kind::Complex); return u_.c.im; }
   // bool and int as a 64-bit integer (only valid for those two kinds).
-  std::int64_t small_int() const { return kind_ == Kind::Bool ? std::int64_t(u_.b) : u_.i; }
+  std::int64_t small_int() const {
+    assert(kind_ == Kind::Bool || kind_ == Kind::Int);
+    return kind_ == Kind::Bool ? std::int64_t(u_.b) : u_.i;
+  }
 
   const mpz_class& bigint() const;
   const mpq_class& fraction() const;
@@ -104,7 +116,10 @@ class PyValue {
   SetObj& set() const;
   FunctionObj& function() const;
   // The payload of a shared kind, for the library layers' own kinds.
-  template <class T> T& payload() const { return static_cast<T&>(*u_.obj); }
+  template <class T> T& payload() const {
+    assert(is_shared() && u_.obj && dynamic_cast<T*>(u_.obj));
+    return static_cast<T&>(*u_.obj);
+  }
   const Object* object() const { return is_shared() ? u_.obj : nullptr; }
 
  private:
@@ -129,14 +144,38 @@ struct DictObj final : Object { PyPairs items; ContainerGuard guard; };
 struct SetObj final : Object { PyVec items; ContainerGuard guard; };
 struct FunctionObj final : Object { PyFunction fn; };
 
-inline const mpz_class& PyValue::bigint() const { return static_cast<BigIntObj*>(u_.obj)->v; }
-inline const mpq_class& PyValue::fraction() const { return static_cast<FractionObj*>(u_.obj)->v; }
-inline const std::string& PyValue::str() const { return static_cast<StrObj*>(u_.obj)->text; }
-inline ListObj& PyValue::list() const { return *static_cast<ListObj*>(u_.obj); }
-inline TupleObj& PyValue::tuple() const { return *static_cast<TupleObj*>(u_.obj); }
-inline DictObj& PyValue::dict() const { return *static_cast<DictObj*>(u_.obj); }
-inline SetObj& PyValue::set() const { return *static_cast<SetObj*>(u_.obj); }
-inline FunctionObj& PyValue::function() const { return *static_cast<FunctionObj*>(u_.obj); }
+inline const mpz_class& PyValue::bigint() const {
+  assert(kind_ == Kind::BigInt);
+  return static_cast<BigIntObj*>(u_.obj)->v;
+}
+inline const mpq_class& PyValue::fraction() const {
+  assert(kind_ == Kind::Fraction);
+  return static_cast<FractionObj*>(u_.obj)->v;
+}
+inline const std::string& PyValue::str() const {
+  assert(kind_ == Kind::Str);
+  return static_cast<StrObj*>(u_.obj)->text;
+}
+inline ListObj& PyValue::list() const {
+  assert(kind_ == Kind::List);
+  return *static_cast<ListObj*>(u_.obj);
+}
+inline TupleObj& PyValue::tuple() const {
+  assert(kind_ == Kind::Tuple);
+  return *static_cast<TupleObj*>(u_.obj);
+}
+inline DictObj& PyValue::dict() const {
+  assert(kind_ == Kind::Dict);
+  return *static_cast<DictObj*>(u_.obj);
+}
+inline SetObj& PyValue::set() const {
+  assert(kind_ == Kind::Set);
+  return *static_cast<SetObj*>(u_.obj);
+}
+inline FunctionObj& PyValue::function() const {
+  assert(kind_ == Kind::Function);
+  return *static_cast<FunctionObj*>(u_.obj);
+}
 
 // ---- constructors (none can fail) ----
 PyValue py_none();

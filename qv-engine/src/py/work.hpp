@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "py/error.hpp"
+#include "base/result.hpp"
 
 namespace qv {
 

@@ -48,6 +48,8 @@ struct RePattern final : Object {
   ReGroupNames group_names;
 
   std::string repr() const override;  // re.compile('...')
+  // search, match and split.
+  PyResult call_method(const PyValue& self, std::string_view name, const PyVec& args) const override;
 };
 
 // One byte span of the subject; absent for a group that did not take part.
@@ -60,6 +62,9 @@ struct ReMatch final : Object {
   PyValue subject;            // the str that was searched, shared
 
   std::string repr() const override;  // <re.Match object; span=(s, e), match='...'>
+  // The match methods (`match_method`) and the subscript (`match_group`).
+  PyResult call_method(const PyValue& self, std::string_view name, const PyVec& args) const override;
+  PyResult getitem(const PyValue& self, const PyValue& key) const override;
 };
 
 // The compiler: the calling thread's cached pattern for (pattern, flags), or

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "py/error.hpp"
+#include "base/result.hpp"
 
 namespace qv {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "py/error.hpp"
+#include "base/result.hpp"
 #include "units/unit.hpp"
 
 namespace qv {

@@ -1,0 +1,3 @@
+#pragma once
+// Moved to coerce/interop.hpp; this path remains for code not yet switched.
+#include "coerce/interop.hpp"

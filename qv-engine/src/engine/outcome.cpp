@@ -1,0 +1,22 @@
+#include "engine/outcome.hpp"
+
+#include <ostream>
+
+namespace qv {
+
+std::string_view outcome_code(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::Solved: return "SOLVED";
+    case Outcome::NeedsInput: return "NEEDS_INPUT";
+    case Outcome::InvalidInput: return "INVALID_INPUT";
+    case Outcome::Ambiguous: return "AMBIGUOUS";
+    case Outcome::OutOfScope: return "OUT_OF_SCOPE";
+    case Outcome::InternalError: return "INTERNAL_ERROR";
+    case Outcome::UnrecognizedFormat: return "UNRECOGNIZED_FORMAT";
+  }
+  return "INTERNAL_ERROR";  // not reached: every enumerator is listed above
+}
+
+std::ostream& operator<<(std::ostream& out, Outcome outcome) { return out << outcome_code(outcome); }
+
+}  // namespace qv

@@ -1,0 +1,31 @@
+#pragma once
+// The outcome of a solve. Code matches on the value; its upper-case code
+// ("SOLVED") is made by `outcome_code` where an answer is written as text.
+#include <cstdint>
+#include <iosfwd>
+#include <string_view>
+
+namespace qv {
+
+enum class Outcome : std::uint8_t {
+  Solved,
+  NeedsInput,
+  InvalidInput,
+  Ambiguous,
+  OutOfScope,
+  InternalError,
+  // The question reader and the compute hand-off answer texts they cannot read.
+  UnrecognizedFormat,
+};
+
+// "SOLVED", "NEEDS_INPUT", "INVALID_INPUT", "AMBIGUOUS", "OUT_OF_SCOPE",
+// "INTERNAL_ERROR", "UNRECOGNIZED_FORMAT".
+std::string_view outcome_code(Outcome outcome);
+
+// For callers that hold the code as text, such as a table of expected answers.
+inline bool operator==(Outcome outcome, std::string_view code) { return outcome_code(outcome) == code; }
+
+// Writes the code, so that test failures and logs show "SOLVED", not a number.
+std::ostream& operator<<(std::ostream& out, Outcome outcome);
+
+}  // namespace qv

@@ -1,0 +1,305 @@
+// The answer record: request values, the request's cache key, the answers
+// the builders make and the JSON in which callers read them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/answer_json.hpp"
+#include "engine/error_answers.hpp"
+#include "engine/procedure_answer.hpp"
+#include "engine/request_values.hpp"
+#include "engine/outcome.hpp"
+#include "support/engine_test_support.hpp"
+
+namespace qv {
+namespace {
+
+using engine_test::native_pack;
+using engine_test::parse_json;
+using engine_test::procedure_of;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// A Float compares by bits so that NaN equals NaN.
+void expect_same_input(const InputValue& got, const InputValue& want, std::string_view context) {
+  ASSERT_EQ(got.tag(), want.tag()) << context;
+  if (want.is_float() && std::isnan(want.as_float())) {
+    EXPECT_TRUE(std::isnan(got.as_float())) << context;
+    return;
+  }
+  EXPECT_EQ(got, want) << context;
+}
+
+TEST(AnswerRequestValues, JsonMembersBecomeInputValues) {
+  struct Case {
+    const char* json;
+    InputValue want;
+  };
+  const std::vector<Case> cases = {
+      {"1000", InputValue::integer(1000)},
+      {"-7", InputValue::integer(-7)},
+      {"-0", InputValue::integer(0)},
+      {"9223372036854775807", InputValue::integer(9223372036854775807LL)},
+      {"9223372036854775808", InputValue::flt(9223372036854775808.0)},
+      {"1000.0", InputValue::flt(1000.0)},
+      {"1e3", InputValue::flt(1000.0)},
+      {"12345678901234567890", InputValue::flt(12345678901234567890.0)},
+      {"0.1", InputValue::flt(0.1)},
+      {"1e999", InputValue::flt(kNaN)},
+      {"-1e999", InputValue::flt(kNaN)},
+      {"1e-999", InputValue::flt(0.0)},
+      {R"("3 m/s")", InputValue::text("3 m/s")},
+      {R"("")", InputValue::text("")},
+      {"null", InputValue::json(JsonValue::null())},
+      {"true", InputValue::json(JsonValue::boolean(true))},
+      {"[1, 2]", InputValue::json(parse_json("[1, 2]"))},
+      {R"({"a": 1})", InputValue::json(parse_json(R"({"a": 1})"))},
+  };
+  for (const Case& c : cases) expect_same_input(json_to_input_value(parse_json(c.json)), c.want, c.json);
+}
+
+TEST(AnswerRequestValues, NumbersFromOtherProducers) {
+  // Number texts that no JSON reader makes, but a caller may build.
+  expect_same_input(json_to_input_value(JsonValue::number_text("+5")), InputValue::integer(5), "+5");
+  expect_same_input(json_to_input_value(JsonValue::number_text("+-5")), InputValue::flt(kNaN), "+-5");
+  expect_same_input(json_to_input_value(JsonValue::number_text("")), InputValue::flt(kNaN), "empty");
+  expect_same_input(json_to_input_value(JsonValue::number_text("inf")), InputValue::flt(kNaN), "inf");
+}
+
+TEST(AnswerRequestValues, RequestToArguments) {
+  const SolveArguments obj = request_to_arguments(
+      parse_json(R"({"key": "t_value", "inputs": {"P": "1000", "i": 0.05, "t": 10}, "target": "AV",
+                     "budget": 5, "ms": 100})"));
+  EXPECT_EQ(obj.key, "t_value");
+  EXPECT_EQ(obj.target, "AV");
+  EXPECT_EQ(obj.inputs, (std::vector<NamedInput>{{"P", InputValue::text("1000")},
+                                                 {"i", InputValue::flt(0.05)},
+                                                 {"t", InputValue::integer(10)}}));
+
+  // List elements: the name only from a leading string, the value only from
+  // a second item.
+  const SolveArguments list = request_to_arguments(
+      parse_json(R"({"key": 5, "inputs": [["P", 1, "extra"], [3, "x"], ["i"], [], "P", null], "target": 7})"));
+  EXPECT_EQ(list.key, "");
+  EXPECT_EQ(list.target, std::nullopt);
+  const InputValue null_value = InputValue::json(JsonValue::null());
+  EXPECT_EQ(list.inputs, (std::vector<NamedInput>{{"P", InputValue::integer(1)},
+                                                  {"", InputValue::text("x")},
+                                                  {"i", null_value},
+                                                  {"", null_value},
+                                                  {"", null_value},
+                                                  {"", null_value}}));
+
+  for (const char* odd : {R"([1, 2])", R"("t_value")", R"({"key": "k", "inputs": "P=1"})", "null"}) {
+    const SolveArguments a = request_to_arguments(parse_json(odd));
+    EXPECT_TRUE(a.inputs.empty()) << odd;
+    EXPECT_EQ(a.target, std::nullopt) << odd;
+  }
+}
+
+TEST(AnswerRequestValues, CacheKeyText) {
+  struct Case {
+    const char* request;
+    const char* key;
+  };
+  const std::vector<Case> cases = {
+      {R"({"key": "act_perpetuity", "inputs": {"i": "0.05"}})", R"(["act_perpetuity",{"i":"0.05"},null])"},
+      {R"([1, 2])", "[null,null,null]"},
+      {R"("act_perpetuity")", "[null,null,null]"},
+      // Members in the canonical order whatever the request's order; budget
+      // and ms take no part; numbers keep their text.
+      {R"({"budget": 9, "target": "AV", "ms": 5, "inputs": [["P", 1.50], ["t", 1e1]], "key": "k"})",
+       R"(["k",[["P",1.50],["t",1e1]],"AV"])"},
+      {R"({"key": "k", "inputs": {"a": "x\"y\\z\n\u0001é"}, "target": null})",
+       "[\"k\",{\"a\":\"x\\\"y\\\\z\\n\\u0001\xC3\xA9\"},null]"},
+      {R"({"key": 7, "inputs": {"b": 1, "a": 2}})", R"([7,{"b":1,"a":2},null])"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(request_cache_key(parse_json(c.request)), c.key) << c.request;
+}
+
+TEST(AnswerRequestValues, CacheKeyAbsentWhenTheRequestCannotBeWrittenFaithfully) {
+  // The writer would repair these strings into the same text: no shared key.
+  JsonValue bad_value = parse_json(R"({"key": "k", "inputs": {"a": 1}})");
+  bad_value.set("inputs", JsonValue::object({{"a", JsonValue::string("\xff")}}));
+  JsonValue other_bad = parse_json(R"({"key": "k", "inputs": {"a": 1}})");
+  other_bad.set("inputs", JsonValue::object({{"a", JsonValue::string("\xfe")}}));
+  JsonValue bad_name = parse_json(R"({"key": "k"})");
+  bad_name.set("inputs", JsonValue::object({{"\xc3", JsonValue::integer(1)}}));
+  JsonValue bad_key = JsonValue::object({{"key", JsonValue::string("k\x80")}});
+  for (const JsonValue* r : {&bad_value, &other_bad, &bad_name, &bad_key})
+    EXPECT_EQ(request_cache_key(*r), std::nullopt) << json_write(*r);
+
+  // Strings outside the three members do not matter.
+  JsonValue outside = parse_json(R"({"key": "k"})");
+  outside.set("note", JsonValue::string("\xff"));
+  EXPECT_EQ(request_cache_key(outside), R"(["k",null,null])");
+}
+
+TEST(AnswerBuilders, ErrorAnswers) {
+  const Answer e = make_error_answer(Outcome::NeedsInput, "t_value needs P (principal).");
+  EXPECT_EQ(answer_json_text(e), R"({"outcome":"NEEDS_INPUT","message":"t_value needs P (principal).",)"
+                                 R"("value":null,"unit":null})");
+  EXPECT_TRUE(e.si.empty() && e.values.empty() && e.inputs.empty() && !e.solved_for && !e.target);
+
+  EXPECT_EQ(answer_json_text(internal_error_answer()),
+            R"({"outcome":"INTERNAL_ERROR","message":"Internal error: this is a defect in the engine, not a )"
+            R"(property of your question. Please report it with the question.","value":null,"unit":null})");
+
+  const Pack pack = native_pack();
+  const Answer r = reject_answer(procedure_of(pack, "t_value"), {{"P", 1000.0}, {"i", 0.05}},
+                                 "the condition i > -1 does not hold for these inputs");
+  EXPECT_EQ(answer_json_text(r),
+            R"({"outcome":"INVALID_INPUT","message":"Accumulated and present value: the condition i > -1 does )"
+            R"(not hold for these inputs.","value":null,"unit":null,"solved_for":"AV",)"
+            R"("si":[["P",1000.0],["i",0.05]]})");
+}
+
+TEST(AnswerBuilders, KindUnits) {
+  const Pack pack = native_pack();
+  EXPECT_EQ(kind_unit(pack, "speed"), "m/s");
+  EXPECT_EQ(kind_unit(pack, "efficiency"), "1");
+  EXPECT_EQ(kind_unit(pack, "number"), "");
+  EXPECT_EQ(kind_unit(pack, "Speed"), "");
+  EXPECT_EQ(kind_unit(pack, ""), "");
+
+  const std::vector<OutputValue> outs = collect_outputs(
+      procedure_of(pack, "t_echo"), pack,
+      {{"v", JsonValue::number(2.0)}, {"zz", JsonValue::string("s")}, {"d", JsonValue::null()}});
+  EXPECT_EQ(outs, (std::vector<OutputValue>{{"v", JsonValue::number(2.0), "m/s"},
+                                            {"zz", JsonValue::string("s"), ""},
+                                            {"d", JsonValue::null(), "m"}}));
+}
+
+ReadInputs read_of_value_inputs() {
+  ReadInputs read;
+  read.si = {{"P", 1000.0}, {"i", 0.05}, {"t", 10.0}};
+  read.numeric_names = {"P", "i", "t"};
+  read.base_values = {{"P", 1000.0}, {"i", 0.05}, {"t", 10.0}};
+  read.text_inputs = {{"mode", "udd"}, {"label", "x"}};
+  return read;
+}
+
+TEST(AnswerBuilders, FinishAnswerChecksTheResidual) {
+  const Pack pack = native_pack();
+  const Procedure& proc = procedure_of(pack, "t_value");
+  const std::vector<OutputValue> outs = {{"PV", JsonValue::number(613.0), ""}, {"AV", JsonValue::number(1628.5), ""}};
+  struct Case {
+    double residual;
+    bool solved;
+  };
+  for (const Case c : {Case{0.0, true}, Case{1e-9, true}, Case{-1.0, true}, Case{1.0000001e-9, false},
+                       Case{kNaN, false}, Case{kInf, false}}) {
+    const Answer a = finish_answer(proc, outs, c.residual, read_of_value_inputs(), pack);
+    SCOPED_TRACE(c.residual);
+    EXPECT_EQ(a.outcome, c.solved ? Outcome::Solved : Outcome::InternalError);
+    EXPECT_EQ(a.message, c.solved ? "" : "I computed a value but it did not pass the checks, so I am not showing it.");
+    EXPECT_EQ(a.value, c.solved ? std::optional<double>(1628.5) : std::nullopt);
+    EXPECT_EQ(a.values.size(), c.solved ? 2u : 0u);
+    // The descriptive fields survive a failed check; they belong to the
+    // primary output, which is not the first one.
+    EXPECT_EQ(a.unit, "");
+    EXPECT_EQ(a.solved_for, "AV");
+    EXPECT_EQ(a.target, "AV");
+    EXPECT_EQ(a.phrase, "accumulated value P(1+i)^t");
+    EXPECT_EQ(a.name, "Accumulated and present value");
+    EXPECT_EQ(a.equation, "AV = P(1+i)^t; PV = P(1+i)^(-t)");
+    EXPECT_EQ(a.assumptions, (std::vector<std::string>{"0 < i < 1", "t in whole years"}));
+    EXPECT_EQ(a.si, read_of_value_inputs().si);
+    EXPECT_EQ(a.inputs.size(), 5u);
+  }
+}
+
+TEST(AnswerBuilders, FinishAnswerValueAndInputs) {
+  const Pack pack = native_pack();
+  const Procedure& echo = procedure_of(pack, "t_echo");
+  struct Case {
+    JsonValue primary;
+    std::optional<double> value;
+  };
+  const std::vector<Case> cases = {
+      {JsonValue::number(2.5), 2.5},
+      {JsonValue::integer(3), 3.0},
+      {JsonValue::array({JsonValue::integer(1), JsonValue::integer(2)}), std::nullopt},
+      {JsonValue::null(), std::nullopt},
+      {JsonValue::string("2.5"), std::nullopt},
+      {JsonValue::number_text("1e999"), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const Answer a = finish_answer(echo, {{"v", JsonValue::number(1.0), "m/s"}, {"d", c.primary, "m"}}, 0.0,
+                                   ReadInputs{}, pack);
+    EXPECT_EQ(a.outcome, Outcome::Solved) << json_write(c.primary);
+    EXPECT_EQ(a.value, c.value) << json_write(c.primary);
+    EXPECT_EQ(a.values.size(), 2u);
+    EXPECT_EQ(a.unit, "m");
+  }
+
+  // No output spec for the primary symbol: no phrase, an empty unit.
+  Procedure orphan = echo;
+  orphan.primary = "w";
+  const Answer o = finish_answer(orphan, {{"w", JsonValue::number(1.0), ""}}, 0.0, ReadInputs{}, pack);
+  EXPECT_EQ(o.value, 1.0);
+  EXPECT_EQ(o.unit, "");
+  EXPECT_EQ(o.phrase, "");
+
+  ReadInputs read;
+  read.si = {{"v", 2.0}, {"d", 1000.0}};
+  read.numeric_names = {"v", "d", "undeclared"};
+  read.base_values = {{"v", 2.0}, {"d", 1000.0}, {"undeclared", 4.0}};
+  read.text_inputs = {{"mode", "udd"}, {"label", "a b"}};
+  const Answer a = finish_answer(echo, {}, 0.0, read, pack);
+  ASSERT_EQ(a.inputs.size(), 5u);
+  const std::vector<std::pair<std::string, std::string>> numeric = {{"v", "m/s"}, {"d", "m"}, {"undeclared", ""}};
+  for (std::size_t k = 0; k < numeric.size(); ++k) {
+    EXPECT_EQ(a.inputs[k].name, numeric[k].first);
+    EXPECT_EQ(a.inputs[k].unit, numeric[k].second);
+    EXPECT_EQ(a.inputs[k].value, read.base_values.at(numeric[k].first));
+    EXPECT_EQ(a.inputs[k].text, "");
+  }
+  for (std::size_t k = 3; k < 5; ++k) {
+    EXPECT_EQ(a.inputs[k].unit, "");
+    EXPECT_TRUE(std::isnan(a.inputs[k].value));
+    EXPECT_EQ(a.inputs[k].text, read.text_inputs.at(a.inputs[k].name));
+  }
+}
+
+TEST(AnswerJson, MembersInOrderAndOptionalOnlyWhenPresent) {
+  Answer a;
+  a.outcome = Outcome::Solved;
+  a.value = 1000.0;
+  a.unit = "m/s";
+  a.solved_for = "v";
+  a.si = {{"d", 2.5}, {"t", kNaN}, {"u", 1e16}};
+  a.values = {{"v", JsonValue::number(1000.0), "m/s"},
+              {"L", parse_json(R"([1, {"re": 0.5, "im": -1.0}, null])"), ""}};
+  a.target = "v";
+  a.phrase = "speed";
+  a.assumptions = {"uniform \"motion\"", "no drag"};
+  a.name = "Uniform motion";
+  a.equation = "v = d/t";
+  a.inputs = {{"d", "m", 2.5, ""}};
+  EXPECT_EQ(answer_json_text(a),
+            R"({"outcome":"SOLVED","message":"","value":1000.0,"unit":"m/s","solved_for":"v",)"
+            R"("si":[["d",2.5],["t",null],["u",1e+16]],"values":[["v",1000.0,"m/s"],)"
+            R"(["L",[1,{"re":0.5,"im":-1.0},null],""]],"target":"v","phrase":"speed",)"
+            R"("assumptions":["uniform \"motion\"","no drag"],"name":"Uniform motion","equation":"v = d/t"})");
+
+  // Present but empty unit is written; empty lists and texts are left out;
+  // a value that is not finite is null.
+  Answer b;
+  b.outcome = Outcome::Solved;
+  b.value = kInf;
+  b.unit = "";
+  b.target = "";
+  EXPECT_EQ(answer_json_text(b), R"({"outcome":"SOLVED","message":"","value":null,"unit":"","target":""})");
+
+  // The JSON value is the same object, member for member.
+  EXPECT_EQ(json_write(answer_to_json(a)), answer_json_text(a));
+  EXPECT_EQ(answer_to_json(b).as_object().size(), 5u);
+}
+
+}  // namespace
+}  // namespace qv
