@@ -2,7 +2,7 @@
 // Body of the whole life insurance paid at the moment of death and the
 // continuous whole life annuity, from an annual table q that closes with
 // q = 1, deaths spread uniformly over each year of age.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

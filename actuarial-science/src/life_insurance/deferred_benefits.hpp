@@ -1,7 +1,7 @@
 #pragma once
 // Bodies of the whole life benefits deferred u whole years, on a table q
 // that closes with q = 1: a year k of the table counts from k = u on.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

@@ -3,7 +3,7 @@
 // probabilities from the age at issue: the benefit S is paid at the end of
 // the year of death (and, for the endowment, at the end of the term on
 // survival).
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Body of the level annual gross premium of a fully discrete whole life
 // insurance of S with expenses, beside the net premium and their difference.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Bodies of the life annuities of 1 a year on a table q of one-year death
 // probabilities from the age at issue, valued with the annual payment P.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

@@ -2,7 +2,7 @@
 // Body of the insurer's loss at issue of a fully discrete whole life
 // insurance of S bought with the level annual premium P:
 // L0 = S v^(K+1) - P ä_(K+1), K the curtate future lifetime.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

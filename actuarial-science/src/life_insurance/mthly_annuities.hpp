@@ -1,7 +1,7 @@
 #pragma once
 // Bodies of the whole life annuities-due paid m times a year, 1/m each time,
 // valued from the annual annuity-due.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

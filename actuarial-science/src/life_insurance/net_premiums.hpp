@@ -2,7 +2,7 @@
 // Bodies of the level annual net premiums of fully discrete insurances of S,
 // by the equivalence principle: premiums at the start of each year while
 // the life is alive are worth the benefit.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

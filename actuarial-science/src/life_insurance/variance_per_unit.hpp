@@ -1,7 +1,7 @@
 #pragma once
 // The variance of a present value per unit of benefit, second moment less the
 // square of the first, for the standard deviations of this topic.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

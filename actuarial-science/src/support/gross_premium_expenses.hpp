@@ -7,7 +7,7 @@
 // an initial fraction e0 of the first premium, a renewal fraction r of every
 // later one, a per-policy expense c at the start of every year and a
 // settlement expense E per claim. Shared by the gross premium and its reserve.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

@@ -8,9 +8,11 @@
 #include <string>
 
 #include "procedure_bodies.hpp"
-#include "runtime_values.hpp"
+#include "test_support/body_values.hpp"
 
 namespace qv::act::test_support {
+
+using namespace qv::test_support::body_values;
 
 inline PyVec args(std::initializer_list<V> xs) {
   PyVec v;

@@ -50,10 +50,10 @@ TEST(LifeInsuranceFormsTest, SolvedQuestionsSolveWithTheirInputs) {
     ++solved;
     const std::string key = form.find("key")->as_string();
     const std::string question = form.find("q")->as_string();
-    EXPECT_EQ(solve(key, *form.find("inputs")).outcome, "SOLVED") << question;
+    EXPECT_EQ(solve(key, *form.find("inputs")).outcome, Outcome::Solved) << question;
     for (const JsonValue& check : form.find("checks")->as_array()) {
-      const std::string outcome = solve(key, *check.find("inputs")).outcome;
-      EXPECT_TRUE(outcome == "SOLVED" || outcome == "INVALID_INPUT")
+      const Outcome outcome = solve(key, *check.find("inputs")).outcome;
+      EXPECT_TRUE(outcome == Outcome::Solved || outcome == Outcome::InvalidInput)
           << check.find("q")->as_string() << ": " << outcome;
     }
   }

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <string>
 
-#include "runtime_values.hpp"
+#include "test_support/body_values.hpp"
 
 namespace qv::act {
 namespace {
 
-using namespace test_support;
+using namespace qv::test_support::body_values;
 
 std::string variance(const V& second, const V& first, const V& years) {
   return show(body::run_body([&] { return variance_per_unit(second, first, years); }));

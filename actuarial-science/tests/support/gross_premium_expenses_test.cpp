@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "runtime_values.hpp"
+#include "test_support/body_values.hpp"
 
 namespace qv::act {
 namespace {
 
-using namespace test_support;
+using namespace qv::test_support::body_values;
 
 const char* const kSum = "Value: the sum insured S must be a positive number";
 const char* const kInitial = "Value: the initial expense fraction e0 must be a fraction between 0 and 1";
