@@ -3,7 +3,7 @@
 // row, so that a test runs the body exactly as the dispatcher does.
 #include <string_view>
 
-#include "runner/procedure_table.hpp"
+#include "dispatch/procedure_table.hpp"
 
 namespace qv::act::test_support {
 

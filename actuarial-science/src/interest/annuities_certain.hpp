@@ -1,7 +1,7 @@
 #pragma once
 // Bodies of the annuities-certain: payments of 1 a year for n years (level,
 // increasing or decreasing) or forever, at an annual effective rate i.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

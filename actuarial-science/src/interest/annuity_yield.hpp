@@ -2,7 +2,7 @@
 // The yield rate of a level annuity, and the runner that checks a reported
 // yield by putting it back into its equation instead of computing it again.
 #include "pack/native.hpp"
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Bodies of the procedures on a list of cash flows, each amount paid at its
 // own time in years, at an annual effective rate i.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

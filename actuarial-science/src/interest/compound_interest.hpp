@@ -1,7 +1,7 @@
 #pragma once
 // Bodies of the compound-interest procedures: accumulation of one amount and
 // the conversions between effective, nominal and continuous rates.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Body of the level-payment loan schedule.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

@@ -8,7 +8,7 @@
 
 #include "model/model_data.hpp"
 #include "pack/load_pack.hpp"
-#include "runner/native_dispatch.hpp"
+#include "dispatch/native_dispatch.hpp"
 #include "py/distance.hpp"
 
 namespace qv::act {

@@ -1,7 +1,7 @@
 #pragma once
 // Bodies of the two ratemaking methods: a rate from projected losses and the
 // expense and profit loads.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "runner/runner_diagnostics.hpp"
-#include "py/body.hpp"
+#include "body/body.hpp"
 #include "py/distance.hpp"
-#include "py/interop.hpp"
+#include "coerce/interop.hpp"
 #include "py/repr.hpp"
 
 namespace qv::act {

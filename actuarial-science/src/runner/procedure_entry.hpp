@@ -16,7 +16,7 @@
 #include <utility>
 
 #include "pack/native.hpp"
-#include "py/body.hpp"
+#include "body/body.hpp"
 #include "runner/procedure_body.hpp"
 
 namespace qv::act {

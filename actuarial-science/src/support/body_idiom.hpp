@@ -24,7 +24,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

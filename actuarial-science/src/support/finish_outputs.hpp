@@ -1,7 +1,7 @@
 #pragma once
 // The last step of every procedure body: outputs rounded to 12 significant
 // digits, so that the re-run check compares what the user is shown.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

@@ -3,7 +3,7 @@
 // starting at the age of the life valued. `v` is the one-year discount (its
 // square for a second moment); `n` the number of years, an int. Callers check
 // the table against `n` first (check_death_probabilities).
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The standard normal distribution on runtime values.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Root of a one-argument runtime function by halving a bracketing interval.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

@@ -10,7 +10,7 @@
 //
 // Bodies do not call these directly: they use the raising forms of the same
 // names in support/body_idiom.hpp.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act::checks {
 

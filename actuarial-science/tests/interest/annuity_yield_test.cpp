@@ -9,15 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "py/interop.hpp"
+#include "coerce/interop.hpp"
 #include "py/work.hpp"
 #include "procedure_bodies.hpp"
-#include "runtime_values.hpp"
+#include "test_support/body_values.hpp"
 
 namespace qv::act {
 namespace {
 
-using namespace test_support;
+using namespace qv::test_support::body_values;
+using namespace qv::act::test_support;
 
 NativeArgs yield_args(double PV, double R, std::int64_t n) {
   return {{"PV", CoercedValue::number(PV)}, {"R", CoercedValue::number(R)}, {"n", CoercedValue::integer(n)}};
@@ -39,7 +40,7 @@ double output(const PyResult& r, const char* key) {
   return kNaN;
 }
 
-using test_support::DebugStream;
+using qv::act::test_support::DebugStream;
 
 std::string show_pairs(const NativeOutcome& o) {
   std::string s;

@@ -6,12 +6,14 @@
 #include <string>
 
 #include "procedure_bodies.hpp"
-#include "runtime_values.hpp"
+#include "py/repr.hpp"
+#include "test_support/body_values.hpp"
 
 namespace qv::act {
 namespace {
 
-using namespace test_support;
+using namespace qv::test_support::body_values;
+using namespace qv::act::test_support;
 
 // A list of floats, as a vector input reaches a body.
 V Floats(std::initializer_list<double> xs) {

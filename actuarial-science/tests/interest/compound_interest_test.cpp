@@ -6,12 +6,13 @@
 #include <string>
 
 #include "procedure_bodies.hpp"
-#include "runtime_values.hpp"
+#include "test_support/body_values.hpp"
 
 namespace qv::act {
 namespace {
 
-using namespace test_support;
+using namespace qv::test_support::body_values;
+using namespace qv::act::test_support;
 
 PyVec args(std::initializer_list<V> xs) {
   PyVec v;

@@ -6,12 +6,13 @@
 #include <string>
 
 #include "procedure_bodies.hpp"
-#include "runtime_values.hpp"
+#include "test_support/body_values.hpp"
 
 namespace qv::act {
 namespace {
 
-using namespace test_support;
+using namespace qv::test_support::body_values;
+using namespace qv::act::test_support;
 
 PyResult loan(V L, V i, V n, V t) { return body_of("act_loan_amortization")({L.get(), i.get(), n.get(), t.get()}); }
 

@@ -13,8 +13,8 @@
 #include "model/model_data.hpp"
 #include "model/model_entry.hpp"
 #include "pack/load_pack.hpp"
-#include "runner/native_dispatch.hpp"
-#include "runner/procedure_table.hpp"
+#include "dispatch/native_dispatch.hpp"
+#include "dispatch/procedure_table.hpp"
 
 namespace qv::act {
 namespace {

@@ -34,7 +34,7 @@
 #include "engine/request_values.hpp"
 #include "json/json.hpp"
 #include "model/model.hpp"
-#include "runner/procedure_table.hpp"
+#include "dispatch/procedure_table.hpp"
 
 namespace qv::act {
 namespace {
@@ -216,7 +216,7 @@ TEST_P(ProcedureCasesTest, AnswersAsStated) {
   SCOPED_TRACE(c.label + ": " + json_write(c.request));
   const SolveArguments args = request_to_arguments(c.request);
   const Answer a = engine_solve(model_accessor().pack, args.key, args.inputs, args.target);
-  EXPECT_EQ(a.outcome, c.outcome);
+  EXPECT_EQ(outcome_code(a.outcome), c.outcome);
   EXPECT_EQ(a.message, c.message);
   if (c.outcome != "SOLVED") {
     EXPECT_FALSE(a.value.has_value());

@@ -37,15 +37,13 @@ const OutputValue* find_output(const Answer& a, std::string_view symbol) {
   return nullptr;
 }
 
-const std::string kSolved = "SOLVED";
-const std::string kInvalid = "INVALID_INPUT";
 
 // Keys are matched exactly: the engine refuses the near misses before any
 // procedure runs.
 TEST(ProceduresEndToEndTest, KeysMatchExactly) {
   for (const char* key : {"ACT_PERPETUITY", "act_perpetuity ", "act_perpetuit", "act_cape_codx"}) {
     const Answer a = solve_request(key, R"({"i": "0.05"})");
-    EXPECT_EQ(a.outcome, kInvalid) << key;
+    EXPECT_EQ(a.outcome, Outcome::InvalidInput) << key;
     EXPECT_EQ(a.message, "unknown capability '" + std::string(key) + "'") << key;
   }
 }
@@ -54,12 +52,12 @@ TEST(ProceduresEndToEndTest, KeysMatchExactly) {
 // zero at a rate this small.
 TEST(ProceduresEndToEndTest, TinyRatesKeepTheirSense) {
   const Answer level = solve_request("act_annuity_certain", R"({"n": "10", "i": "1e-12"})");
-  ASSERT_EQ(level.outcome, kSolved) << level.message;
+  ASSERT_EQ(level.outcome, Outcome::Solved) << level.message;
   ASSERT_TRUE(level.value.has_value());
   EXPECT_LT(*level.value, 10.0);
 
   const Answer loan = solve_request("act_loan_amortization", R"({"L": "1000", "i": "1e-12", "n": "10", "t": "5"})");
-  ASSERT_EQ(loan.outcome, kSolved) << loan.message;
+  ASSERT_EQ(loan.outcome, Outcome::Solved) << loan.message;
   const OutputValue* interest = find_output(loan, "total_interest");
   ASSERT_NE(interest, nullptr);
   ASSERT_TRUE(interest->value.as_double().has_value());

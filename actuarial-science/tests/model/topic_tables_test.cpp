@@ -19,7 +19,7 @@
 #include "loss_models/loss_models_procedures.hpp"
 #include "ratemaking/ratemaking_procedures.hpp"
 #include "reserves/reserves_procedures.hpp"
-#include "runner/procedure_table.hpp"
+#include "dispatch/procedure_table.hpp"
 
 namespace qv::act {
 namespace {

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "procedure_bodies.hpp"
-#include "runtime_values.hpp"
+#include "py/repr.hpp"
+#include "test_support/body_values.hpp"
 
 namespace qv::act {
 namespace {
 
-using namespace test_support;
+using namespace qv::test_support::body_values;
+using namespace qv::act::test_support;
 
 // The five inputs in fetch order: L, then X or EP, then Fe or F, V, Q.
 struct Case {

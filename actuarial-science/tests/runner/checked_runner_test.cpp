@@ -10,14 +10,16 @@
 
 #include "debug_stream.hpp"
 #include "json/json.hpp"
-#include "py/interop.hpp"
+#include "coerce/interop.hpp"
 #include "py/work.hpp"
-#include "runtime_values.hpp"
+#include "py/distance.hpp"
+#include "test_support/body_values.hpp"
 
 namespace qv::act {
 namespace {
 
-using namespace test_support;
+using namespace qv::test_support::body_values;
+using namespace qv::act::test_support;
 
 // Fake bodies see which run they are in through this count: a body is a
 // plain function, so its state lives here.

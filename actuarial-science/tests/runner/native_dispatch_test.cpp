@@ -1,4 +1,4 @@
-#include "runner/native_dispatch.hpp"
+#include "dispatch/native_dispatch.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "json/json.hpp"
-#include "runner/procedure_table.hpp"
-#include "runtime_values.hpp"
+#include "dispatch/procedure_table.hpp"
+#include "test_support/body_values.hpp"
 
 namespace qv::act {
 namespace {
 
-using namespace test_support;
+using namespace qv::test_support::body_values;
 
 CoercedValue num(double d) { return CoercedValue::number(d); }
 CoercedValue whole(std::int64_t i) { return CoercedValue::integer(i); }

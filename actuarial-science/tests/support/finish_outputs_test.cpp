@@ -4,12 +4,13 @@
 
 #include <string>
 
-#include "runtime_values.hpp"
+#include "py/repr.hpp"
+#include "test_support/body_values.hpp"
 
 namespace qv::act {
 namespace {
 
-using namespace test_support;
+using namespace qv::test_support::body_values;
 
 TEST(FinishOutputsTest, FloatsKeepTwelveSignificantDigits) {
   struct Case {

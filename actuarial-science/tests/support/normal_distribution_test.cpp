@@ -6,12 +6,13 @@
 
 #include "support/finish_outputs.hpp"
 #include "py/work.hpp"
-#include "runtime_values.hpp"
+#include "py/repr.hpp"
+#include "test_support/body_values.hpp"
 
 namespace qv::act {
 namespace {
 
-using namespace test_support;
+using namespace qv::test_support::body_values;
 
 struct Case {
   V x;

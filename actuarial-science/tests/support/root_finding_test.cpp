@@ -5,12 +5,13 @@
 #include <functional>
 #include <string>
 
-#include "runtime_values.hpp"
+#include "py/repr.hpp"
+#include "test_support/body_values.hpp"
 
 namespace qv::act {
 namespace {
 
-using namespace test_support;
+using namespace qv::test_support::body_values;
 using body::V;
 
 // A runtime function that counts its calls.

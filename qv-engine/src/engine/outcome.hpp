@@ -22,9 +22,6 @@ enum class Outcome : std::uint8_t {
 // "INTERNAL_ERROR", "UNRECOGNIZED_FORMAT".
 std::string_view outcome_code(Outcome outcome);
 
-// For callers that hold the code as text, such as a table of expected answers.
-inline bool operator==(Outcome outcome, std::string_view code) { return outcome_code(outcome) == code; }
-
 // Writes the code, so that test failures and logs show "SOLVED", not a number.
 std::ostream& operator<<(std::ostream& out, Outcome outcome);
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "support/body_values.hpp"
+#include "test_support/body_values.hpp"
 
 namespace qv {
 namespace {

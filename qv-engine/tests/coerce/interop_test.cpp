@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "support/big_numbers.hpp"
+#include "test_support/big_numbers.hpp"
 #include "json/json.hpp"
 #include "coerce/interop.hpp"
 

@@ -12,7 +12,7 @@
 #include "engine/procedure_answer.hpp"
 #include "engine/request_values.hpp"
 #include "engine/outcome.hpp"
-#include "support/engine_test_support.hpp"
+#include "test_support/engine_test_support.hpp"
 
 namespace qv {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/engine_solve.hpp"
 #include "engine/request_values.hpp"
 #include "engine/solve_relation.hpp"
-#include "support/engine_test_support.hpp"
-#include "support/pack_test_support.hpp"
+#include "test_support/engine_test_support.hpp"
+#include "test_support/pack_test_support.hpp"
 
 namespace qv {
 namespace {

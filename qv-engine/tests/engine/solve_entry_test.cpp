@@ -11,7 +11,7 @@
 #include "engine/engine_solve.hpp"
 #include "engine/request_values.hpp"
 #include "engine/outcome.hpp"
-#include "support/engine_test_support.hpp"
+#include "test_support/engine_test_support.hpp"
 
 namespace qv {
 namespace {

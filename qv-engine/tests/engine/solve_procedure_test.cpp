@@ -14,7 +14,7 @@
 #include "engine/solve_procedure.hpp"
 #include "engine/split_number_unit.hpp"
 #include "coerce/input_value_text.hpp"
-#include "support/engine_test_support.hpp"
+#include "test_support/engine_test_support.hpp"
 
 namespace qv {
 namespace {

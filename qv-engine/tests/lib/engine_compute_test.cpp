@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "support/engine_test_support.hpp"
+#include "test_support/engine_test_support.hpp"
 #include "lib/engine_compute.hpp"
 
 namespace qv {

@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "support/big_numbers.hpp"
+#include "test_support/big_numbers.hpp"
 #include "num/number_print.hpp"
 
 namespace qv {

@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "support/pack_test_support.hpp"
+#include "test_support/pack_test_support.hpp"
 
 namespace qv {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "pack/input_bounds.hpp"
 #include "pack/json_fields.hpp"
-#include "support/pack_test_support.hpp"
+#include "test_support/pack_test_support.hpp"
 
 namespace qv {
 namespace {

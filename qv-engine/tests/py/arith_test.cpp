@@ -4,8 +4,8 @@
 #include <limits>
 #include <vector>
 
-#include "support/exact_match.hpp"
-#include "support/value_builders.hpp"
+#include "test_support/exact_match.hpp"
+#include "test_support/value_builders.hpp"
 #include "py/arith.hpp"
 
 namespace qv {

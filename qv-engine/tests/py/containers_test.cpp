@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "support/describe.hpp"
-#include "support/value_builders.hpp"
+#include "test_support/describe.hpp"
+#include "test_support/value_builders.hpp"
 #include "py/compare.hpp"
 #include "py/containers.hpp"
 #include "py/work.hpp"

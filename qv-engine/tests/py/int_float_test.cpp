@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "support/big_numbers.hpp"
+#include "test_support/big_numbers.hpp"
 #include "py/builtins.hpp"
 #include "py/value.hpp"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "support/describe.hpp"
-#include "support/value_builders.hpp"
+#include "test_support/describe.hpp"
+#include "test_support/value_builders.hpp"
 #include "py/compare.hpp"
 #include "py/methods.hpp"
 #include "py/repr.hpp"

@@ -3,8 +3,8 @@
 #include <limits>
 #include <string>
 
-#include "support/describe.hpp"
-#include "support/value_builders.hpp"
+#include "test_support/describe.hpp"
+#include "test_support/value_builders.hpp"
 #include "py/builtins.hpp"
 #include "py/work.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "support/big_numbers.hpp"
+#include "test_support/big_numbers.hpp"
 #include "py/convert.hpp"
 #include "py/value.hpp"
 

@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
-#include "support/exact_match.hpp"
-#include "support/value_builders.hpp"
+#include "test_support/exact_match.hpp"
+#include "test_support/value_builders.hpp"
 #include "py/arith.hpp"
 #include "py/compare.hpp"
 #include "py/containers.hpp"

@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "support/big_numbers.hpp"
+#include "test_support/big_numbers.hpp"
 #include "pyfmt/format.hpp"
 
 namespace qv {

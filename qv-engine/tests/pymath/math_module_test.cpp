@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/big_numbers.hpp"
+#include "test_support/big_numbers.hpp"
 #include "py/convert.hpp"
 #include "py/value.hpp"
 #include "pymath/math_module.hpp"

@@ -1,4 +1,4 @@
-#include "runner/procedure_table.hpp"
+#include "dispatch/procedure_table.hpp"
 
 #include <algorithm>
 #include <array>

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "py/value.hpp"
-#include "support/big_numbers.hpp"
+#include "test_support/big_numbers.hpp"
 
 namespace qv::test_support {
 

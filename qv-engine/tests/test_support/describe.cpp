@@ -1,4 +1,4 @@
-#include "support/describe.hpp"
+#include "test_support/describe.hpp"
 
 #include <gmpxx.h>
 

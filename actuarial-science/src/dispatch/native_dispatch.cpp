@@ -1,10 +1,10 @@
-#include "runner/native_dispatch.hpp"
+#include "dispatch/native_dispatch.hpp"
 
 #include <string>
 #include <utility>
 
 #include "runner/checked_runner.hpp"
-#include "py/interop.hpp"
+#include "coerce/interop.hpp"
 
 namespace qv::act {
 

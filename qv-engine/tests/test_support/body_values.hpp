@@ -7,8 +7,8 @@
 #include <initializer_list>
 
 #include "body/body.hpp"
-#include "support/describe.hpp"
-#include "support/value_builders.hpp"
+#include "test_support/describe.hpp"
+#include "test_support/value_builders.hpp"
 
 namespace qv::test_support::body_values {
 

@@ -1,4 +1,4 @@
-#include "support/exact_match.hpp"
+#include "test_support/exact_match.hpp"
 
 #include <gmpxx.h>
 

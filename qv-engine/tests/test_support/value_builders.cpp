@@ -1,4 +1,4 @@
-#include "support/value_builders.hpp"
+#include "test_support/value_builders.hpp"
 
 #include <gtest/gtest.h>
 

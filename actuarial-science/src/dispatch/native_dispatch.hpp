@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "pack/native.hpp"
-#include "runner/procedure_table.hpp"
+#include "dispatch/procedure_table.hpp"
 
 namespace qv::act {
 

@@ -1,0 +1,108 @@
+#include "support/makeham_numerics.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <thread>
+
+#include "runtime_values.hpp"
+
+namespace qv::act {
+namespace {
+
+using namespace test_support;
+
+const std::string kBeyondReach = std::string("Value: ") + kMakehamBeyondReach;
+
+TEST(MakehamNumericsTest, ParameterChecksInTheirOrder) {
+  struct Case {
+    const char* label;
+    V A, B, c, x, t;
+    std::string want;
+  } cases[] = {
+      {"valid", F(0.00022), F(2.7e-06), F(1.124), F(60), F(10), "None"},
+      {"A first", F(-0.001), F(0.5), F(1.124), F(60), F(10), "Value: Makeham's A must be zero or positive"},
+      {"A NaN", F(kNaN), F(2.7e-06), F(1.124), F(60), F(10), "Value: Makeham's A must be zero or positive"},
+      {"B = 0", F(0.0), F(0.0), F(1.124), F(60), F(10), "Value: B must lie between 0 and 0.1"},
+      {"B = 0.1", F(0.0), F(0.1), F(1.124), F(60), F(10), "Value: B must lie between 0 and 0.1"},
+      {"B = 0.0999", F(0.0), F(0.0999), F(1.124), F(60), F(10), "None"},
+      {"B a bool", F(0.0), B(true), F(1.124), F(60), F(10), "Value: B must lie between 0 and 0.1"},
+      {"c = 1", F(0.0), F(0.001), F(1.0), F(60), F(10), "Value: c must lie between 1 and 1.5"},
+      {"c = 1.5", F(0.0), F(0.001), F(1.5), F(60), F(10), "Value: c must lie between 1 and 1.5"},
+      {"A = 0.1 after B and c", F(0.1), F(0.001), F(1.1), F(60), F(10), "Value: A must lie below 0.1"},
+      {"A = 0.1, B bad", F(0.1), F(0.1), F(1.1), F(60), F(10), "Value: B must lie between 0 and 0.1"},
+      {"x = 0", F(0.0), F(0.001), F(1.1), F(0), F(10), "None"},
+      {"x = 120", F(0.0), F(0.001), F(1.1), F(120), F(10), "None"},
+      {"x below", F(0.0), F(0.001), F(1.1), F(-0.5), F(200), "Value: the age x must lie between 0 and 120"},
+      {"x above", F(0.0), F(0.001), F(1.1), F(120.5), F(200), "Value: the age x must lie between 0 and 120"},
+      {"t = 0", F(0.0), F(0.001), F(1.1), F(60), F(0), "None"},
+      {"t = 100", F(0.0), F(0.001), F(1.1), F(60), F(100), "None"},
+      {"t above", F(0.0), F(0.001), F(1.1), F(60), F(100.5), "Value: t must lie between 0 and 100 years"},
+      {"t infinite", F(0.0), F(0.001), F(1.1), F(60), F(kInf), "Value: t must lie between 0 and 100 years"},
+      {"ints", I(0), F(0.001), F(1.1), I(60), I(10), "None"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(show(check_makeham_parameters(c.A, c.B, c.c, c.x, c.t)), c.want) << c.label;
+}
+
+TEST(MakehamNumericsTest, SurvivalIsOneAtDurationZero) {
+  for (double x : {0.0, 60.0, 120.0})
+    for (double c : {1.0001, 1.124, 1.4999})
+      EXPECT_EQ(show(makeham_survival(F(0.00022), F(0.0999), F(c), F(x), F(0.0))), "1.0") << x << " " << c;
+  // ln 1 = 0: the survival function itself checks nothing.
+  EXPECT_EQ(show(makeham_survival(F(0.0), F(0.001), F(1.0), F(60), F(10))), "ZeroDivision");
+}
+
+TEST(MakehamNumericsTest, SurvivalAgreesWithTheClosedForm) {
+  double A = 0.00022, B = 2.7e-06, c = 1.124;
+  double want = std::exp(-A * 10 - B * std::pow(c, 60) * (std::pow(c, 10) - 1) / std::log(c));
+  EXPECT_NEAR(as_double(makeham_survival(F(A), F(B), F(c), F(60), F(10))), want, 1e-15);
+}
+
+// References: adaptive quadrature in 25-digit arithmetic (mpmath.quad over
+// [0, 200] in 5-year pieces), independent of the panel rule.
+TEST(MakehamNumericsTest, IntegralAgreesWithAnIndependentQuadrature) {
+  struct Case {
+    const char* label;
+    double A, B, c, x, delta, want;
+  } cases[] = {
+      {"e at 60", 0.00022, 2.7e-06, 1.124, 60, 0.0, 27.20968665581677357941211},
+      {"e at 0", 0.00022, 2.7e-06, 1.124, 0, 0.0, 85.56424704538439606562921},
+      {"Gompertz e at 50", 0.0, 0.0003, 1.07, 50, 0.0, 26.6911436088151785902476},
+      {"annuity at 50, 5%", 0.00022, 2.7e-06, 1.124, 50, std::log1p(0.05), 16.52037320756819444810388},
+  };
+  for (const auto& c : cases) {
+    double got = as_double(makeham_integral(F(c.A), F(c.B), F(c.c), F(c.x), F(c.delta)));
+    EXPECT_NEAR(got, c.want, 1e-10 * c.want) << c.label;
+  }
+}
+
+TEST(MakehamNumericsTest, IntegralStopsOnceTheSurvivalProbabilityIsZero) {
+  // Every survival probability underflows: the integral is 0.0 from the
+  // first panel, and the integration ends there rather than running on
+  // until c^s overflows (c = 1.43) or the panels run out (c = 1.2).
+  for (double c : {1.2, 1.43, 1.4999})
+    EXPECT_EQ(show(makeham_integral(F(0.0), F(0.099), F(c), F(120), F(0.0))), "0.0") << c;
+  EXPECT_EQ(show(makeham_integral(F(0.0), F(0.099), F(1.43), F(220), F(std::log1p(0.05)))), "0.0");
+}
+
+TEST(MakehamNumericsTest, IntegralRefusesSurvivalBeyondItsReach) {
+  // Survival near 1 for far more than 2000 years (the true e is about 1e10):
+  // the panels run out before the stopping test holds.
+  EXPECT_EQ(show(makeham_integral(F(0.0), F(1e-10), F(1.0000001), F(0), F(0.0))), kBeyondReach);
+  // B near the smallest doubles: c^s passes the double range (about 1780
+  // years) while the survival probability is still near 1.
+  EXPECT_EQ(show(makeham_integral(F(0.0), F(1e-320), F(1.49), F(0), F(0.0))), kBeyondReach);
+  // A small force of interest does not bring the discounted value down in time either.
+  EXPECT_EQ(show(makeham_integral(F(0.0), F(1e-10), F(1.0000001), F(0), F(1e-6))), kBeyondReach);
+}
+
+TEST(MakehamNumericsTest, IntegralIsTheSameOnEveryThread) {
+  std::string here = show(makeham_integral(F(0.00022), F(2.7e-06), F(1.124), F(60), F(0.0)));
+  std::string there;
+  std::thread([&] { there = show(makeham_integral(F(0.00022), F(2.7e-06), F(1.124), F(60), F(0.0))); }).join();
+  EXPECT_EQ(here, there);
+}
+
+}  // namespace
+}  // namespace qv::act
