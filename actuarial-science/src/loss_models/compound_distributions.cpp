@@ -27,6 +27,24 @@ V aggregate_outputs(const V& a, const V& b, const V& g0, const V& f, const V& sm
   return finished({{"g", g}, {"F_smax", min({total, 1.0})}});
 }
 
+// The same outputs when g0 = (1 + beta (1 - f0))^(-r) lies below the normal
+// double range (down to 51^-200): every g_s is a multiple of g0, so a g0 that
+// underflowed would make them all 0.0, or imprecise, although the later ones
+// can be ordinary numbers. The recursion runs from 1.0 instead, and each
+// value is scaled back by g0 in two halves, e^(log g0 / 2) each, which stay
+// inside the double range. Under the bounds on r, beta and smax no
+// unscaled value exceeds about 1e147, so none overflows.
+V scaled_aggregate_outputs(const V& a, const V& b, const V& r, const V& beta, const V& f, const V& smax) {
+  V unscaled = unwrap(panjer_recursion(a, b, 1.0, f, smax));
+  V log_g0 = (-r) * math("log", 1.0 + beta * (1.0 - f[0]));
+  V half = math("exp", log_g0 / 2.0);
+  V g = list({});
+  for (V h : iterate(unscaled)) append(g, (h * half) * half);
+  V total = 0.0;
+  for (V element : iterate(g)) total += element;
+  return finished({{"g", g}, {"F_smax", min({total, 1.0})}});
+}
+
 }  // namespace
 
 V act_panjer_poisson(const V& lam, const V& f, const V& smax) {
@@ -47,13 +65,8 @@ V act_panjer_negative_binomial(const V& r, const V& beta, const V& f, const V& s
   V a = beta / (1.0 + beta);
   V b = (r - 1.0) * a;
   V g0 = pow(1.0 + beta * (1.0 - f[0]), -r);
-  // Every later probability is a multiple of g0: one that has lost its
-  // precision, or underflowed to 0, would give a list of wrong values, or of
-  // zeros, that looks like an answer.
-  require(V(std::numeric_limits<double>::min()) <= g0,
-          "the probability of no loss g0 = (1 + beta (1 - f0))^(-r) is too small to compute; use a smaller r or "
-          "beta");
-  return aggregate_outputs(a, b, g0, f, smax);
+  if (V(std::numeric_limits<double>::min()) <= g0) return aggregate_outputs(a, b, g0, f, smax);
+  return scaled_aggregate_outputs(a, b, r, beta, f, smax);
 }
 
 V act_stop_loss_premium(const V& lam, const V& f, const V& d) {

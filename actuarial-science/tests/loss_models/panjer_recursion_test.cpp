@@ -138,18 +138,26 @@ TEST(PanjerProceduresTest, ChecksThatTheEngineLeavesToTheBody) {
   EXPECT_EQ(nb(F(1), F(kInf)), "Value: beta must lie between 0 and 50");
 }
 
-TEST(PanjerProceduresTest, AnUnderflowingG0IsRefusedNotAnsweredWithZeros) {
-  // 51^-200 is below the double range: every g_s would come out 0.0 although
-  // P(S = 300) is about 1e-200 for f = [0, 1].
+TEST(PanjerProceduresTest, AG0BelowTheDoubleRangeStillGivesTheLaterProbabilities) {
+  // r = 200, beta = 50, f = [0, 1]: S is the claim count itself, and
+  // g0 = 51^-200 is below the double range. Once every g_s came out 0.0.
+  // independent computation: the negative binomial probabilities
+  // Gamma(r + s)/(Gamma(r) s!) (1/(1 + beta))^r (beta/(1 + beta))^s in
+  // 120-digit arithmetic (mpmath).
   const PyResult r = body_of("act_panjer_negative_binomial")(
       {PyValue::flt(200), PyValue::flt(50), L({F(0), F(1)}).get(), PyValue::integer(300)});
-  EXPECT_EQ(show(r),
-            "Value: the probability of no loss g0 = (1 + beta (1 - f0))^(-r) is too small to compute; use a smaller "
-            "r or beta");
-  // Just inside the double range the recursion runs: g0 = 2^-1000.
+  const std::vector<double> g = g_of(r);
+  ASSERT_EQ(g.size(), 301u) << show(r);
+  EXPECT_EQ(g[0], 0.0);  // 3.06e-342: below even the subnormal doubles
+  EXPECT_EQ(g[1], 0.0);  // 6.00e-340
+  EXPECT_NEAR(g[150] / 2.46089527666167e-241, 1.0, 1e-11);
+  EXPECT_NEAR(g[300] / 1.62813380808066e-200, 1.0, 1e-11);
+  EXPECT_NEAR(as_double(V(r.value())[S("F_smax")].get()) / 4.19554277067053e-200, 1.0, 1e-11);
+  // Just inside the normal range the recursion starts from g0 itself: 2^-1000.
   const PyResult inside = body_of("act_panjer_negative_binomial")(
       {PyValue::flt(1000.0 / std::log2(51.0)), PyValue::flt(50), L({F(0), F(1)}).get(), PyValue::integer(3)});
-  EXPECT_TRUE(inside.ok()) << show(inside);
+  ASSERT_TRUE(inside.ok()) << show(inside);
+  EXPECT_NEAR(g_of(inside)[0] / std::ldexp(1.0, -1000), 1.0, 1e-11);
 }
 
 TEST(StopLossPremiumTest, ChecksThatTheEngineLeavesToTheBody) {
