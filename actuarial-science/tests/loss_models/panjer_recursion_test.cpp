@@ -50,6 +50,11 @@ TEST(PanjerRecursionTest, AllMassAtZeroLeavesZeros) {
   EXPECT_EQ(show(panjer_recursion(F(0.0), F(2), F(1.0), L({F(1), F(0)}), I(3))), "[1.0, 0.0, 0.0, 0.0]");
 }
 
+TEST(PanjerRecursionTest, AZeroG0GivesZerosThroughout) {
+  // The routine itself has no guard: the callers decide what g0 they start from.
+  EXPECT_EQ(show(panjer_recursion(F(0.4), F(0.6), F(0.0), L({F(0.2), F(0.4), F(0.4)}), I(2))), "[0.0, 0.0, 0.0]");
+}
+
 TEST(PanjerRecursionTest, PoissonStepsByHand) {
   const double g0 = std::exp(-2.0);
   const PyResult g = panjer_recursion(F(0.0), F(2), F(g0), L({F(0), F(0.5), F(0.3), F(0.2)}), I(2));
