@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "loss_models/panjer_recursion.hpp"
-#include "py/body.hpp"
-#include "runner/procedure_table.hpp"
+#include "body/body.hpp"
+#include "dispatch/procedure_table.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Bodies of the moments and the normal approximation of aggregate losses,
 // and of the individual risk model.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Bodies of the claim-count laws: the probability of exactly k and of at most
 // k claims, with the mean and the variance.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

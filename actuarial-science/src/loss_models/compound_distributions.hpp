@@ -2,7 +2,7 @@
 // Bodies of the compound distributions on whole units computed by Panjer's
 // recursion: the aggregate probabilities of a compound Poisson and a compound
 // negative binomial, and the stop-loss premium of a compound Poisson.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

@@ -2,7 +2,7 @@
 // A deductible d, a policy limit u, coinsurance c and uniform inflation r on
 // one loss: the payment for a known loss, the shared expected payments and
 // the procedures that hand a severity law to them.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

@@ -1,7 +1,7 @@
 #pragma once
 // An ordinary deductible d on one loss X: the shared statistics and the
 // procedures that hand a severity law to them.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

@@ -2,7 +2,7 @@
 // Aggregate losses S = X1 + ... + XN on whole monetary units: the check of a
 // severity given as the probabilities of 0, 1, 2, ... units, and Panjer's
 // recursion for a claim count of the (a, b, 0) class.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

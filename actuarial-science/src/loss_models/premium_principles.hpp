@@ -1,7 +1,7 @@
 #pragma once
 // Body of the premium principles: expected value, variance and standard
 // deviation.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Bodies of the value at risk and tail value at risk of four parametric
 // losses, at a security level p.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

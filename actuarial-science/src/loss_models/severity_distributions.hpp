@@ -5,7 +5,7 @@
 //   "pareto"       a = alpha (shape, > 1), b = theta (scale)
 //   any other name the lognormal law, a = mu and b = sigma of ln X
 // The parameters are not tested here: the procedures test them first.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "procedure_bodies.hpp"
-#include "runtime_values.hpp"
+#include "test_support/body_values.hpp"
 
 namespace qv::act {
 namespace {
 
-using namespace test_support;
+using namespace qv::test_support::body_values;
+using namespace qv::act::test_support;
 
 constexpr const char* kTooFew = "Value: give the severity probabilities for amounts 0, 1, 2, ...";
 constexpr const char* kBetween = "Value: every severity probability must lie between 0 and 1";

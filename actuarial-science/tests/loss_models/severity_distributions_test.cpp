@@ -4,13 +4,13 @@
 
 #include <cmath>
 
-#include "runtime_values.hpp"
+#include "test_support/body_values.hpp"
 #include "support/finish_outputs.hpp"
 
 namespace qv::act {
 namespace {
 
-using namespace test_support;
+using namespace qv::test_support::body_values;
 
 // The value as finish_outputs would show it: 12 significant digits.
 std::string shown(const PyResult& r) {
