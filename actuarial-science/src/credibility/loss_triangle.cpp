@@ -10,14 +10,19 @@ using namespace qv::body;
 
 namespace {
 
+// A triangle has up to 900 cells: a message is made only when it is shown.
+void require_of_cell(bool condition, const char* message) {
+  if (!condition) require(false, message);
+}
+
 // Cells are scanned in row-major order, each tested for being a number
 // before its position is looked at.
 void check_cell(const V& c, const V& j, const V& n, const V& i) {
-  require(finite(c), "every cell must be a number");
+  require_of_cell(finite(c), "every cell must be a number");
   if (j < n - i) {
-    require(0 < c, "every known cumulative amount must be positive");
+    require_of_cell(0 < c, "every known cumulative amount must be positive");
   } else {
-    require(c == 0, "the cells below the latest diagonal must be written as 0");
+    require_of_cell(c == 0, "the cells below the latest diagonal must be written as 0");
   }
 }
 

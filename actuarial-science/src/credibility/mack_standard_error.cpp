@@ -55,19 +55,23 @@ V column_sums(const V& T, std::int64_t n) {
 }
 
 // Each origin year's known cells, continued age by age with the factors;
-// the last cell of row i is its projected ultimate.
+// the last cell of row i is its projected ultimate. A row is gathered before
+// it becomes a list: 900 cells are too many for an append each.
 V projected_square(const V& T, const V& ldf, std::int64_t n) {
-  V square = list({});
+  PyVec rows;
+  rows.reserve(std::size_t(n));
   for (std::int64_t row = 0; row < n; ++row) {
     const V i(row);
-    V cells = list({});
-    for (std::int64_t age = 0; age <= n - 1 - row; ++age) method(cells, "append", {T[i][V(age)]});
+    PyVec cells;
+    cells.reserve(std::size_t(n));
+    for (std::int64_t age = 0; age <= n - 1 - row; ++age) cells.push_back(T[i][V(age)].get());
     for (std::int64_t age = n - row; age <= n - 1; ++age) {
-      method(cells, "append", {cells[-1] * ldf[V(age - 1)]});
+      // The row's last cell, the left operand, times f_(age - 1).
+      cells.push_back((V(cells.back()) * ldf[V(age - 1)]).get());
     }
-    method(square, "append", {cells});
+    rows.push_back(py_list_new(std::move(cells)));
   }
-  return square;
+  return V(py_list_new(std::move(rows)));
 }
 
 // mse_i = Q[i][N - 1]^2 sum over the unknown ages of sigma_k^2 / f_k^2 (1 / Q[i][k] + 1 / S_k).
