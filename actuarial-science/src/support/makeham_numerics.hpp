@@ -6,7 +6,7 @@
 //
 // All three compute on runtime values with the runtime's operators, so the
 // work steps and the errors are those of the same code written in a body.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

@@ -10,8 +10,9 @@
 //   "request"  {"key": ..., "inputs": ..., optionally "target": ...}, the
 //              compute request as a caller sends it
 //   "outcome"  the answer's outcome, e.g. "SOLVED" or "INVALID_INPUT"
-//   "values"   when SOLVED: output symbol -> figure text as documented; only
-//              those stated are compared
+//   "values"   when SOLVED: output symbol -> figure text as documented, or
+//              for a list output an array of figure texts, one per item;
+//              only those stated are compared
 //   "message"  otherwise: the answer's whole message
 //   "source"   where the figures (or the message) come from
 // The order of the outputs and the primary output come from the model data.
@@ -22,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -42,6 +44,7 @@ namespace {
 struct Figure {
   std::string symbol;
   std::string figure;
+  std::optional<std::vector<std::string>> items;  // a list output's figures
 };
 
 struct ProcedureCase {
@@ -115,8 +118,17 @@ ProcedureCase read_case(const JsonValue& json, const std::string& where) {
     if (message != nullptr) return fail("a solved case states \"values\", not a \"message\"");
     if (values == nullptr || !values->is_object()) return fail("a solved case needs its \"values\"");
     for (const auto& [symbol, figure] : values->as_object()) {
+      if (figure.is_array()) {
+        std::vector<std::string> items;
+        for (const JsonValue& item : figure.as_array()) {
+          if (!item.is_string()) return fail("each figure of the list " + symbol + " is written as a text");
+          items.push_back(item.as_string());
+        }
+        c.figures.push_back({symbol, "", std::move(items)});
+        continue;
+      }
       if (!figure.is_string()) return fail("the figure of " + symbol + " is written as a text");
-      c.figures.push_back({symbol, figure.as_string()});
+      c.figures.push_back({symbol, figure.as_string(), std::nullopt});
     }
   } else {
     if (values != nullptr) return fail("only a solved case states \"values\"");
@@ -205,7 +217,21 @@ void expect_solved_shape(const ProcedureCase& c, const Answer& a) {
   EXPECT_EQ(a.solved_for, record->primary);
   const OutputValue* primary = find_output(a, record->primary);
   ASSERT_NE(primary, nullptr);
-  EXPECT_EQ(written(a.value), written(primary->value)) << "the value is the primary output";
+  // A list output is not a value of its own.
+  if (primary->value.is_array()) {
+    EXPECT_FALSE(a.value.has_value()) << "a list is not the answer's value";
+  } else {
+    EXPECT_EQ(written(a.value), written(primary->value)) << "the value is the primary output";
+  }
+}
+
+// A list output item by item, each as the answer writes it.
+void expect_list_figures(const JsonValue& list, const std::vector<std::string>& items, const std::string& symbol) {
+  ASSERT_TRUE(list.is_array()) << symbol << " is " << json_write(list);
+  ASSERT_EQ(list.as_array().size(), items.size()) << symbol << " is " << json_write(list);
+  for (std::size_t k = 0; k < items.size(); ++k) {
+    EXPECT_EQ(written(list.as_array()[k]), expected_text(items[k])) << symbol << "[" << k << "]";
+  }
 }
 
 class ProcedureCasesTest : public ::testing::TestWithParam<ProcedureCase> {};
@@ -227,7 +253,11 @@ TEST_P(ProcedureCasesTest, AnswersAsStated) {
   for (const Figure& f : c.figures) {
     const OutputValue* out = find_output(a, f.symbol);
     ASSERT_NE(out, nullptr) << f.symbol;
-    EXPECT_EQ(written(out->value), expected_text(f.figure)) << f.symbol;
+    if (f.items) {
+      expect_list_figures(out->value, *f.items, f.symbol);
+    } else {
+      EXPECT_EQ(written(out->value), expected_text(f.figure)) << f.symbol;
+    }
     EXPECT_EQ(out->unit, "") << f.symbol;
   }
 }

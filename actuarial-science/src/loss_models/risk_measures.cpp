@@ -1,0 +1,68 @@
+#include "loss_models/risk_measures.hpp"
+
+#include <limits>
+
+#include "support/body_idiom.hpp"
+#include "support/normal_distribution.hpp"
+
+namespace qv::act {
+
+using namespace qv::body;
+
+namespace {
+
+constexpr const char* kSecurityLevel = "the security level p must lie strictly between 0 and 1";
+
+// The normal quantile of a subnormal level lies so far out that its
+// refinement overflows; such a level is refused like any other p out of
+// range rather than failing inside the quantile.
+V normal_quantile_of_level(const V& p) {
+  check_security_level(p);
+  require(V(std::numeric_limits<double>::min()) <= p, kSecurityLevel);
+  return unwrap(normal_quantile(p));
+}
+
+}  // namespace
+
+V act_var_tvar_pareto(const V& alpha, const V& theta, const V& p) {
+  require(finite(alpha) && 1 < alpha && alpha <= 100, "alpha must lie between 1 and 100 (a finite mean)");
+  check_positive("theta", tuple({theta}));
+  check_security_level(p);
+
+  V exponent = -V(1.0) / alpha;
+  V VaR = theta * (pow(1.0 - p, exponent) - 1.0);
+  V TVaR = VaR + (theta + VaR) / (alpha - 1.0);
+  return finished({{"VaR", VaR}, {"TVaR", TVaR}});
+}
+
+V act_var_tvar_normal(const V& mu, const V& sigma, const V& p) {
+  check_all_finite(tuple({mu}));
+  check_positive("sigma", tuple({sigma}));
+  V z = normal_quantile_of_level(p);
+
+  V VaR = mu + sigma * z;
+  V TVaR = mu + (sigma * unwrap(normal_density(z))) / (1.0 - p);
+  return finished({{"VaR", VaR}, {"TVaR", TVaR}});
+}
+
+V act_var_tvar_lognormal(const V& mu, const V& sigma, const V& p) {
+  require(finite(mu) && -V(20) < mu && mu < 30, "mu must lie between -20 and 30");
+  require(finite(sigma) && 0 < sigma && sigma <= 5, "sigma must lie between 0 and 5");
+  V z = normal_quantile_of_level(p);
+
+  V VaR = math("exp", mu + sigma * z);
+  V mean = math("exp", (sigma * sigma) / 2.0 + mu);
+  V TVaR = (mean * unwrap(normal_cdf(sigma - z))) / (1.0 - p);
+  return finished({{"VaR", VaR}, {"TVaR", TVaR}});
+}
+
+V act_var_tvar_exponential(const V& theta, const V& p) {
+  check_positive("the mean theta", tuple({theta}));
+  check_security_level(p);
+
+  V VaR = (-theta) * math("log1p", -p);
+  V TVaR = VaR + theta;
+  return finished({{"VaR", VaR}, {"TVaR", TVaR}});
+}
+
+}  // namespace qv::act

@@ -1,0 +1,22 @@
+#pragma once
+// The distribution of one loss amount X for the deductible and coverage
+// computations. A severity law travels as a name and two parameters:
+//   "exponential"  a = theta (the mean), b unused
+//   "pareto"       a = alpha (shape, > 1), b = theta (scale)
+//   any other name the lognormal law, a = mu and b = sigma of ln X
+// The parameters are not tested here: the procedures test them first.
+#include "body/body.hpp"
+
+namespace qv::act {
+
+// E[min(X, x)]; the mean when x is +infinity.
+PyResult limited_expected_value(const body::V& name, const body::V& a, const body::V& b, const body::V& x);
+
+// P(X > x); 1.0 for every x <= 0.
+PyResult severity_survival(const body::V& name, const body::V& a, const body::V& b, const body::V& x);
+
+// E[(X - x)+] for a finite x >= 0, from the closed form of the tail. Far in
+// the tail the mean minus E[min(X, x)] keeps no digits; this keeps them all.
+PyResult expected_excess(const body::V& name, const body::V& a, const body::V& b, const body::V& x);
+
+}  // namespace qv::act
