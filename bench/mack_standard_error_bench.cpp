@@ -13,7 +13,7 @@
 #include "engine/engine_solve.hpp"
 #include "json/json.hpp"
 #include "model/model.hpp"
-#include "py/body.hpp"
+#include "body/body.hpp"
 #include "py/repr.hpp"
 
 namespace {
@@ -68,7 +68,7 @@ void BM_MackStandardErrorSolve30(benchmark::State& state) {
     benchmark::DoNotOptimize(engine_solve(model, "act_mack_standard_error", inputs, std::nullopt));
   }
   const Answer a = engine_solve(model, "act_mack_standard_error", inputs, std::nullopt);
-  state.SetLabel(a.value ? "total_se " + json_number_text(*a.value) : a.outcome + " " + a.message);
+  state.SetLabel(a.value ? "total_se " + json_number_text(*a.value) : std::string(outcome_code(a.outcome)) + " " + a.message);
 }
 BENCHMARK(BM_MackStandardErrorSolve30)->Unit(benchmark::kMicrosecond);
 

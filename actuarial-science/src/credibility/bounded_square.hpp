@@ -1,6 +1,6 @@
 #pragma once
 // x ** 2 for the estimators of this topic.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

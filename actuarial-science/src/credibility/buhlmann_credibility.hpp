@@ -1,6 +1,6 @@
 #pragma once
 // Body of the Buhlmann credibility premium from given structural parameters.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Bodies of the three chain-ladder procedures on a cumulative loss triangle.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

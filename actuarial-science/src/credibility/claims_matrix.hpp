@@ -1,6 +1,6 @@
 #pragma once
 // The check of a claims matrix: one row per risk, one column per period.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

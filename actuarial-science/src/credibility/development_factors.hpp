@@ -2,7 +2,7 @@
 // The chain-ladder quantities of a checked loss triangle (see
 // check_triangle): the age-to-age and cumulative development factors, and
 // the latest diagonal projected to ultimate.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

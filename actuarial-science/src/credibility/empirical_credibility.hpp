@@ -1,7 +1,7 @@
 #pragma once
 // Bodies of the nonparametric empirical credibility procedures: Buhlmann on
 // a table of equally weighted observations, Buhlmann-Straub with exposures.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

@@ -2,7 +2,7 @@
 // Bodies of the reserving methods that start from an expected loss ratio:
 // the expected claims method, Bornhuetter-Ferguson, and Cape Cod, which
 // estimates the ratio from the triangle itself.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

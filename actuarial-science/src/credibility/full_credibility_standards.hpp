@@ -2,7 +2,7 @@
 // Bodies of the limited fluctuation full credibility standards for Poisson
 // claim counts: the expected number of claims for the observed quantity to
 // lie within a fraction k of its mean with probability p.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

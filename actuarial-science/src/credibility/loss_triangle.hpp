@@ -5,7 +5,7 @@
 // A loss triangle is a list of N rows (origin years, oldest first) of N
 // cumulative amounts (development ages); row i knows its columns 0 to
 // N - 1 - i, and every cell below that latest diagonal is written as 0.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

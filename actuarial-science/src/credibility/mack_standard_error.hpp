@@ -1,6 +1,6 @@
 #pragma once
 // Body of Mack's standard error of the chain-ladder reserves.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

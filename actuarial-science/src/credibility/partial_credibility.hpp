@@ -1,6 +1,6 @@
 #pragma once
 // Body of partial credibility by the square root rule.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Body of Poisson-gamma Bayesian credibility.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

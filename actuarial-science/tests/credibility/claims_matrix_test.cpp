@@ -6,12 +6,12 @@
 
 #include <string>
 
-#include "runtime_values.hpp"
+#include "test_support/body_values.hpp"
 
 namespace qv::act {
 namespace {
 
-using namespace test_support;
+using namespace qv::test_support::body_values;
 
 std::string checked(const V& table, const char* name) {
   return show(body::run_body([&] {

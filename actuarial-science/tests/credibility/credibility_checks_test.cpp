@@ -8,12 +8,13 @@
 
 #include "credibility/bounded_square.hpp"
 #include "procedure_bodies.hpp"
-#include "runtime_values.hpp"
+#include "test_support/body_values.hpp"
 
 namespace qv::act {
 namespace {
 
-using namespace test_support;
+using namespace qv::test_support::body_values;
+using namespace qv::act::test_support;
 
 std::string run(const char* key, std::initializer_list<V> inputs) {
   PyVec args;

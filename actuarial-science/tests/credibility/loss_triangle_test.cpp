@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "credibility/development_factors.hpp"
-#include "runtime_values.hpp"
+#include "test_support/body_values.hpp"
 
 namespace qv::act {
 namespace {
 
-using namespace test_support;
+using namespace qv::test_support::body_values;
 
 V row_of(std::initializer_list<double> cells) {
   V row = L({});

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "procedure_bodies.hpp"
-#include "runtime_values.hpp"
+#include "test_support/body_values.hpp"
 
 namespace qv::act {
 namespace {
 
-using namespace test_support;
+using namespace qv::test_support::body_values;
+using namespace qv::act::test_support;
 
 // The incremental claims of the Taylor-Ashe triangle, as Mack (1993) uses them.
 const std::vector<std::vector<double>> kTaylorAsheIncrements = {

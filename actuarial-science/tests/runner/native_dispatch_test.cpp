@@ -91,8 +91,6 @@ TEST(NativeDispatchTest, InputsAreFetchedBySymbolInInputOrder) {
        "rejected: the number of payments n must be a whole number of at least 1"},
       {"the yield's own runner", "act_annuity_yield", {{"PV", num(7721.73)}, {"R", num(1000)}, {"n", whole(10)}},
        "done {\"i\":0.0500001314491,\"a_n\":7.72173} r<=1e-9"},
-      {"a key whose body is not built", "act_panjer_poisson",
-       {{"lam", num(2)}, {"f", vec({0.5, 0.5})}, {"smax", whole(5)}}, "no answer"},
   };
   for (const Case& c : cases) EXPECT_EQ(describe(native_dispatch(c.key, c.args)), c.want) << c.label;
 }
@@ -125,6 +123,12 @@ TEST(NativeDispatchTest, EachRunGetsItsOwnInputs) {
   EXPECT_EQ(describe(run_procedure(entry, args)), "done {\"seen\":3} r=0");
   EXPECT_EQ(g_calls, 2);
   EXPECT_EQ(args.at("xs"), vec({1, 2, 3}));
+}
+
+// A row whose body is not written yet answers no question.
+TEST(NativeDispatchTest, ARowWithoutItsBodyGivesNoAnswer) {
+  const ProcedureEntry entry{"act_test_unbuilt", {"xs"}, nullptr};
+  EXPECT_EQ(describe(run_procedure(entry, {{"xs", vec({1})}})), "no answer");
 }
 
 TEST(NativeDispatchTest, AMissingInputNeverCallsTheBody) {
