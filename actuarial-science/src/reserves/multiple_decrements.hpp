@@ -1,7 +1,7 @@
 #pragma once
 // Bodies of the conversions between the two descriptions of a one-year
 // double decrement model, decrements uniform within the year.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Body of the policy value recursion over one policy year.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

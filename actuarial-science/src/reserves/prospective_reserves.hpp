@@ -4,7 +4,7 @@
 // come, valued on the part of the table that lies ahead of the policy. Each
 // also gives the level net premium that the equivalence principle sets at
 // issue.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

@@ -3,6 +3,8 @@
 // decrements.
 // One row each, in key order, its inputs in the model data's order; a row
 // awaiting its body answers no question until the body is written.
+#include "reserves/gross_premium_reserve.hpp"
+#include "reserves/makeham_whole_life.hpp"
 #include "reserves/multiple_decrements.hpp"
 #include "reserves/policy_value_recursion.hpp"
 #include "reserves/prospective_reserves.hpp"
@@ -14,9 +16,10 @@
 namespace qv::act {
 
 inline constexpr ProcedureEntry kReservesProcedures[] = {
-    awaiting_body("act_gross_premium_reserve", {"q", "i", "S", "e0", "r", "c", "E", "t"}),
+    procedure<"act_gross_premium_reserve", act_gross_premium_reserve>({"q", "i", "S", "e0", "r", "c", "E", "t"}),
     procedure<"act_joint_life_last_survivor", act_joint_life_last_survivor>({"qx", "qy", "i"}),
-    awaiting_body("act_makeham_continuous_whole_life", {"A", "B", "c", "x", "i", "S", "t"}),
+    procedure<"act_makeham_continuous_whole_life", act_makeham_continuous_whole_life>(
+        {"A", "B", "c", "x", "i", "S", "t"}),
     procedure<"act_multiple_decrement_to_single", act_multiple_decrement_to_single>({"q1", "q2"}),
     procedure<"act_policy_value_recursion", act_policy_value_recursion>({"V", "P", "e", "i", "q", "S", "E"}),
     procedure<"act_reserve_endowment", act_reserve_endowment>({"q", "i", "n", "S", "t"}),

@@ -1,7 +1,7 @@
 #pragma once
 // Body of the retrospective reserve: the fund that the premiums received
 // have built up, less the cost of insurance, shared among the survivors.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The part of a life table that lies ahead of a policy at a duration.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

@@ -2,7 +2,7 @@
 // Body of the continuous endowment insurance under constant forces of
 // mortality and interest: the premium rate, and the reserve that solves
 // Thiele's equation dV/dt = delta V + P - mu (S - V) with V(n) = S.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Bodies of the annuities and insurances on two independent lives x and y,
 // each with its own whole-life table.
-#include "py/body.hpp"
+#include "body/body.hpp"
 
 namespace qv::act {
 

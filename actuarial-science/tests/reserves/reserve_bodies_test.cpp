@@ -8,12 +8,13 @@
 #include <string>
 
 #include "procedure_bodies.hpp"
-#include "runtime_values.hpp"
+#include "test_support/body_values.hpp"
 
 namespace qv::act {
 namespace {
 
-using namespace test_support;
+using namespace qv::test_support::body_values;
+using namespace qv::act::test_support;
 
 std::string run(const char* key, std::initializer_list<V> inputs) {
   PyVec args;
@@ -43,6 +44,9 @@ TEST(ReserveBodiesTest, DurationsMustBeWholeNumbers) {
        "Value: the term n must be a whole number of at least 1"},
       {"act_retrospective_reserve", {table(), F(0.05), F(1000), F(450), I(0)},
        "Value: the policy duration t must be a whole number of at least 1"},
+      {"act_gross_premium_reserve", {table(), F(0.05), F(1000), F(0.4), F(0.05), F(10), F(20), I(-1)}, kDuration0},
+      {"act_gross_premium_reserve", {table(), F(0.05), F(1000), F(0.4), F(0.05), F(10), F(20), F(1.0)},
+       kDuration0},
   };
   for (const Case& c : cases) EXPECT_EQ(run(c.key, c.inputs), c.want) << c.key;
 }
@@ -70,6 +74,16 @@ TEST(ReserveBodiesTest, ValuesThatAreNotFinite) {
       {"act_thiele_endowment", {F(0.02), F(0.05), F(20), F(1000), F(kNaN)}, "Value: t must lie between 0 and n"},
       {"act_single_to_multiple_decrement", {F(kNaN), F(0.2)}, "Value: every input must be a finite number"},
       {"act_multiple_decrement_to_single", {F(0.1), F(kInf)}, "Value: both decrement probabilities must be positive"},
+      {"act_gross_premium_reserve", {table(), F(0.05), F(1000), F(kNaN), F(0.05), F(10), F(20), I(1)},
+       "Value: every input must be a finite number"},
+      {"act_gross_premium_reserve", {table(), F(0.05), F(1000), F(0.4), F(0.05), F(kInf), F(20), I(1)},
+       "Value: the per-policy expense c and the settlement expense E must be zero or positive"},
+      {"act_makeham_continuous_whole_life", {F(0.00022), F(2.7e-06), F(1.124), F(kNaN), F(0.05), F(1e5), F(10)},
+       "Value: the age x must lie between 0 and 120"},
+      {"act_makeham_continuous_whole_life", {F(kInf), F(2.7e-06), F(1.124), F(50), F(0.05), F(1e5), F(10)},
+       "Value: Makeham's A must be zero or positive"},
+      {"act_makeham_continuous_whole_life", {F(0.00022), F(2.7e-06), F(1.124), F(50), F(0.05), F(kNaN), F(10)},
+       "Value: the sum insured S must be a positive number"},
   };
   for (const Case& c : cases) EXPECT_EQ(run(c.key, c.inputs), c.want) << c.key;
 }

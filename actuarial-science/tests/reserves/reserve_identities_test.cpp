@@ -29,7 +29,7 @@ Outputs solve(const std::string& key, const std::string& inputs) {
   }
   const SolveArguments args = request_to_arguments(std::get<JsonValue>(parsed));
   const Answer a = engine_solve(model_accessor().pack, args.key, args.inputs, args.target);
-  EXPECT_EQ(a.outcome, "SOLVED") << text << ": " << a.message;
+  EXPECT_EQ(a.outcome, Outcome::Solved) << text << ": " << a.message;
   Outputs out;
   for (const OutputValue& v : a.values) out[v.symbol] = v.value.as_double().value_or(NAN);
   return out;
@@ -151,6 +151,26 @@ TEST(ReserveIdentitiesTest, DecrementsKeepTheTotalSurvival) {
     expect_agree((1 - s["q1_single"]) * (1 - s["q2_single"]), 1 - s["q_total"], "multiple to single");
     EXPECT_GT(s["q1_single"], a / 2);
     EXPECT_GT(s["q2_single"], b / 2);
+  }
+}
+
+// The continuous identities the Makeham valuation rests on: A = 1 - delta a,
+// and the premium rate S A / a = S (1/a - delta).
+TEST(ReserveIdentitiesTest, MakehamInsuranceAndPremiumFollowFromTheAnnuity) {
+  struct Case {
+    const char* inputs;
+    double i, S;
+  } cases[] = {
+      {R"({"A": 0.00022, "B": 2.7e-06, "c": 1.124, "x": 50, "i": 0.05, "S": 100000, "t": 10})", 0.05, 100000},
+      {R"({"A": 0.0007, "B": 5e-05, "c": 1.09, "x": 40, "i": 0.04, "S": 1000, "t": 5})", 0.04, 1000},
+      {R"({"A": 0, "B": 0.0003, "c": 1.07, "x": 0, "i": 0.1, "S": 1, "t": 100})", 0.1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.inputs);
+    Outputs m = solve("act_makeham_continuous_whole_life", c.inputs);
+    const double delta = std::log1p(c.i);
+    expect_agree(m["A_bar"] + delta * m["a_bar"], 1.0, "A_bar + delta a_bar");
+    expect_agree(m["P"], c.S * (1.0 / m["a_bar"] - delta), "P");
   }
 }
 

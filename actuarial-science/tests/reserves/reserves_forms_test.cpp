@@ -67,9 +67,9 @@ void expect_documented_outcome(const std::string& key, const std::string& name, 
   const SolveArguments args = request_to_arguments(JsonValue::object(std::move(request)));
   const Answer a = engine_solve(model_accessor().pack, args.key, args.inputs, args.target);
   if (refusal == nullptr) {
-    EXPECT_EQ(a.outcome, "SOLVED") << q << ": " << a.message;
+    EXPECT_EQ(a.outcome, Outcome::Solved) << q << ": " << a.message;
   } else {
-    EXPECT_EQ(a.outcome, "INVALID_INPUT") << q;
+    EXPECT_EQ(a.outcome, Outcome::InvalidInput) << q;
     EXPECT_EQ(a.message, name + ": " + refusal->message + ".") << q;
   }
 }
