@@ -1,8 +1,11 @@
-// Identities between the answers of different procedures, solved the way a
-// caller solves them: the two-life annuities against the single-life ones,
-// and the prospective, retrospective and recursive reserves of one policy.
+// Identities that the answers must satisfy, solved the way a caller solves
+// them: the two-life annuities against the single-life ones; the
+// prospective, retrospective and recursive reserves of one policy; the
+// continuous Makeham values against their annuity; the survival of a double
+// decrement against its single rates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
