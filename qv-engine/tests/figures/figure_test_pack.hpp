@@ -43,6 +43,23 @@ inline constexpr std::string_view kFigureProcedures = R"json([
   {"key": "f_refuse", "name": "Refuse", "primary": "y", "native": true,
    "inputs": [{"symbol": "x", "kind": "number", "meaning": "a number"}],
    "outputs": [{"symbol": "y", "kind": "number"}]},
+  {"key": "f_roots", "name": "Roots", "primary": "z", "native": true,
+   "inputs": [{"symbol": "x", "kind": "number", "meaning": "a number"}],
+   "outputs": [{"symbol": "z", "kind": "number", "meaning": "first root"},
+               {"symbol": "w", "kind": "number", "meaning": "second root"},
+               {"symbol": "r", "kind": "number", "meaning": "the radius"}]},
+  {"key": "f_text", "name": "Text", "primary": "n", "native": true,
+   "inputs": [{"symbol": "s", "kind": "number", "meaning": "a word", "type": "text"}],
+   "outputs": [{"symbol": "code", "kind": "number", "meaning": "the word shifted"},
+               {"symbol": "n", "kind": "number", "meaning": "vowel score"}]},
+  {"key": "f_words", "name": "Words", "primary": "n", "native": true,
+   "inputs": [{"symbol": "A", "kind": "number", "meaning": "first word", "type": "text"},
+              {"symbol": "B", "kind": "number", "meaning": "second word", "type": "text"}],
+   "outputs": [{"symbol": "n", "kind": "number", "meaning": "shared score"}]},
+  {"key": "f_grid", "name": "Grid", "primary": "ok", "native": true,
+   "inputs": [{"symbol": "a", "kind": "number", "meaning": "first amount"},
+              {"symbol": "b", "kind": "number", "meaning": "second amount"}],
+   "outputs": [{"symbol": "ok", "kind": "number", "meaning": "Decision"}]},
   {"key": "f_slow", "name": "Slow", "primary": "y", "native": true,
    "inputs": [{"symbol": "x", "kind": "number", "meaning": "a number"}],
    "outputs": [{"symbol": "y", "kind": "number", "meaning": "the square"}]}
@@ -105,6 +122,31 @@ inline NativeOutcome figure_native(std::string_view key, const NativeArgs& args)
     o.emplace_back("c", JsonValue::string("x"));
     return NativeOutcome::done({{"o", JsonValue::object(std::move(o))}}, 0.0);
   }
+  if (key == "f_roots") {
+    const auto complex = [](double re, double im) {
+      JsonObject o;
+      o.emplace_back("re", JsonValue::number(re));
+      o.emplace_back("im", JsonValue::number(im));
+      return JsonValue::object(std::move(o));
+    };
+    return NativeOutcome::done({{"z", complex(x, 2)}, {"w", complex(-x, -2)}, {"r", JsonValue::number(x)}}, 0.0);
+  }
+  if (key == "f_text" || key == "f_words") {
+    const auto score = [](const std::string& t) {
+      double n = 0;
+      for (char c : t) n += std::string_view("aeiou").find(c) != std::string_view::npos ? 2 : 1;
+      return n;
+    };
+    const std::string s = text_arg(args, key == "f_text" ? "s" : "A");
+    if (key == "f_words")
+      return NativeOutcome::done({{"n", JsonValue::number(score(s) * 10 + score(text_arg(args, "B")))}}, 0.0);
+    std::string code = s;
+    for (char& c : code)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>('a' + (c - 'a' + 23) % 26);
+    return NativeOutcome::done({{"code", JsonValue::string(code)}, {"n", JsonValue::number(score(s))}}, 0.0);
+  }
+  if (key == "f_grid")
+    return NativeOutcome::done({{"ok", JsonValue::boolean(number_arg(args, "a") + number_arg(args, "b") > 3)}}, 0.0);
   if (key == "f_slow") {
     if (x > 1.2 && x < 1.3 && !spend_work(1000000)) return NativeOutcome::no_answer();
     return NativeOutcome::done({{"y", JsonValue::number(x * x)}}, 0.0);
