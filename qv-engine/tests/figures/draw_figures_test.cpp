@@ -98,7 +98,7 @@ TEST_F(DrawFigures, ARunawaySampleIsReportedAsTooLong) {
 
 TEST_F(DrawFigures, HostileInputsStillGiveWellFormedFigures) {
   std::vector<NamedInput> inputs = growth();
-  inputs[0] = text_input("P", std::string("1e300 \x01<&\"\xEF\xBF\xBF\xC3", 16));
+  inputs[0] = text_input("P", std::string("1e300 \x01<&\"\xEF\xBF\xBF\xC3", 14));
   draw("f_growth", inputs);
   inputs[0] = text_input("P", "nan");
   draw("f_growth", inputs);

@@ -20,7 +20,7 @@ TEST(EscapeXml, EscapesTheFiveCharactersOnceAndKeepsTheApostrophe) {
 }
 
 TEST(EscapeXml, DropsCharactersThatXmlForbids) {
-  EXPECT_EQ(escape_xml(std::string("a\x01\x1f\tb\nc\rd", 10)), "a\tb\nc\rd");
+  EXPECT_EQ(escape_xml(std::string("a\x01\x1f\tb\nc\rd", 9)), "a\tb\nc\rd");
   EXPECT_EQ(escape_xml("x\xEF\xBF\xBEy\xEF\xBF\xBFz"), "xyz");          // U+FFFE, U+FFFF
   EXPECT_EQ(escape_xml(std::string("nul\0end", 7)), "nulend");
   EXPECT_EQ(escape_xml("bad \xC3 byte"), "bad \xEF\xBF\xBD byte");        // invalid UTF-8 as U+FFFD
