@@ -105,6 +105,15 @@ std::string strip_paren_suffix(std::string_view text) {
   return std::string(text.substr(0, open));
 }
 
+std::string join_texts(const std::vector<std::string>& texts, std::string_view separator) {
+  std::string out;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) out += separator;
+    out += texts[i];
+  }
+  return out;
+}
+
 std::string computed_title(std::string_view text) {
   const std::string t = shorten_label_trimmed(text, 70);
   std::string head = t.substr(0, 4);
