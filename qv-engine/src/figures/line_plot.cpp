@@ -240,9 +240,11 @@ std::optional<FigureContent> line_plot_figure(FigureSampler& sampler, const Figu
          std::to_string(samples.size()) + ") are left out.";
   const std::size_t slow = static_cast<std::size_t>(
       std::count_if(sweep.too_long.begin(), sweep.too_long.end(), [&](double x) { return x >= xlo && x <= xhi; }));
-  if (slow > 0)
-    d += " " + std::to_string(slow) + (slow == 1 ? " value" : " values") + " that would take too long to compute here " +
+  if (slow > 0) {
+    d += ' ';
+    d += std::to_string(slow) + (slow == 1 ? " value" : " values") + " that would take too long to compute here " +
          (slow == 1 ? "is" : "are") + " left out.";
+  }
   if (marker)
     d += " Marked: your " + sweep_label(c) + " = " + fs4(c.value) + unit_suffix(c) + " gives " +
          ref_display_name(c.series.front()) + " = " + fs4(*y0) + ".";
