@@ -67,8 +67,11 @@ struct ColourSource {
 
 class PlanePoints {
  public:
-  PlanePoints(const FigureContext& context, NamedPoints main, std::vector<VectorItem> vectors)
-      : context_(context), main_(std::move(main)), vectors_(std::move(vectors)) {}
+  // `values` holds each request input coerced once, in request order: a
+  // long list is read once, however many roles it is tried for.
+  PlanePoints(const FigureContext& context, const std::vector<std::optional<CoercedValue>>& values, NamedPoints main,
+              std::vector<VectorItem> vectors)
+      : context_(context), values_(values), main_(std::move(main)), vectors_(std::move(vectors)) {}
 
   FigureContent draw() {
     colour_ = colour_source();
@@ -101,9 +104,9 @@ class PlanePoints {
         source.texts.push_back(e.is_string() ? e.as_string() : fs4(finite_number(e).value_or(0)));
       return source;
     }
-    for (const NamedInput& in : context_.inputs) {
-      const std::optional<std::vector<double>> v = coerced_vector(coerced(context_, in));
-      if (v && v->size() == rows) return ColourSource{in.name, significant_texts(*v)};
+    for (std::size_t i = 0; i < context_.inputs.size(); ++i) {
+      const std::optional<std::vector<double>> v = coerced_vector(values_[i]);
+      if (v && v->size() == rows) return ColourSource{context_.inputs[i].name, significant_texts(*v)};
     }
     return std::nullopt;
   }
@@ -116,10 +119,10 @@ class PlanePoints {
       for (const std::vector<double>& row : *m) set.points.emplace_back(row[0], row[1]);
       squares_.push_back(std::move(set));
     }
-    for (const NamedInput& in : context_.inputs) {
+    for (std::size_t i = 0; i < context_.inputs.size(); ++i) {
+      const NamedInput& in = context_.inputs[i];
       if (in.name == main_.name) continue;
-      const std::optional<CoercedValue> v = coerced(context_, in);
-      std::optional<std::vector<Point>> rows = v ? two_column_rows(*v) : std::nullopt;
+      std::optional<std::vector<Point>> rows = values_[i] ? two_column_rows(*values_[i]) : std::nullopt;
       if (rows && rows->size() <= kMaxInputSquareRows) squares_.push_back({in.name, std::move(*rows)});
     }
   }
@@ -222,6 +225,7 @@ class PlanePoints {
   };
 
   const FigureContext& context_;
+  const std::vector<std::optional<CoercedValue>>& values_;
   NamedPoints main_;
   std::vector<VectorItem> vectors_;
   std::optional<ColourSource> colour_;
@@ -234,10 +238,14 @@ class PlanePoints {
 }  // namespace
 
 std::optional<FigureContent> plane_points_figure(const FigureContext& context) {
+  for (const NamedInput& in : context.inputs)
+    if (declared_edges(context, in.name)) return std::nullopt;
+  std::vector<std::optional<CoercedValue>> values;
   std::optional<NamedPoints> main;
   std::vector<VectorItem> vectors;
   for (const NamedInput& in : context.inputs) {
-    const std::optional<CoercedValue> v = coerced(context, in);
+    values.push_back(coerced(context, in));
+    const std::optional<CoercedValue>& v = values.back();
     if (!v) continue;
     if (std::optional<std::vector<Point>> rows = two_column_rows(*v)) {
       if (!main && rows->size() >= kMinMainRows && rows->size() <= kMaxMainRows) main = NamedPoints{in.name, *rows};
@@ -245,9 +253,7 @@ std::optional<FigureContent> plane_points_figure(const FigureContext& context) {
       vectors.push_back({in.name, (*pair)[0], (*pair)[1], false});
     }
   }
-  for (const NamedInput& in : context.inputs)
-    if (declared_edges(context, in.name)) return std::nullopt;
-  if (main) return PlanePoints(context, std::move(*main), std::move(vectors)).draw();
+  if (main) return PlanePoints(context, values, std::move(*main), std::move(vectors)).draw();
   return plane_vectors_figure(context, std::move(vectors));
 }
 
