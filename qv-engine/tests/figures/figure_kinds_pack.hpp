@@ -17,12 +17,14 @@
 namespace qv::figure_test {
 
 // k_flags: an assignment list; n counts the true names, weighted the sum of
-//   their 1-based positions (both 0 for any other text). k_sat: whether formulas f, g, h, k can all hold
-//   together, and a model. k_sat_words: the same, refusing the digits 0 and 1.
-//   k_ring: k_sat of f alone with the JSON text m handed back. k_any: whether one of f and g can hold. k_genes: the chance of the
-//   dominant look of a child of two genotypes (a third scales it).
-//   k_genes_list: the same chance and its complement as a list. k_graph and
-//   k_plane: fixed answers over edges, matrix and vector inputs.
+//   their 1-based positions (both 0 for any other text).
+// k_sat: whether formulas f, g, h, k can all hold together, and a model.
+// k_sat_words: the same for f, refusing the digits 0 and 1.
+// k_ring: k_sat of f alone, with the JSON text m handed back.
+// k_any: whether one of f and g can hold.
+// k_genes: the chance of the dominant look of a child of two genotypes (a
+//   third genotype scales it). k_genes_list: that chance and its complement.
+// k_graph and k_plane: fixed answers over edges, matrix and vector inputs.
 inline constexpr std::string_view kKindProcedures = R"json([
   {"key": "k_flags", "name": "Flags", "primary": "n", "native": true,
    "inputs": [{"symbol": "flags", "kind": "number", "meaning": "the flags", "type": "text"},
