@@ -34,3 +34,19 @@ endif()
 if(NOT second MATCHES [=[^\{"outcome":"UNRECOGNIZED_FORMAT","message":"not a JSON request: ]=])
   message(FATAL_ERROR "unexpected answer to a text that is not JSON: ${second}")
 endif()
+
+# Figures: the array of figure objects for one request, and "[]" for a text
+# that is not JSON.
+execute_process(
+  COMMAND ${CLI} figures [=[{"key":"act_accumulated_value","inputs":{"P":"1000","i":"0.05","t":"10"},"target":null}]=]
+  OUTPUT_VARIABLE figures RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "engine-cli figures exited with ${rc}")
+endif()
+if(NOT figures MATCHES [=[^\[\{"slug":"act-accumulated-value-live-1","title":"[^"]+","svg":"<svg class=]=])
+  message(FATAL_ERROR "unexpected figures: ${figures}")
+endif()
+execute_process(COMMAND ${CLI} figures "not json" OUTPUT_VARIABLE none RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT none STREQUAL "[]\n")
+  message(FATAL_ERROR "unexpected figures for a text that is not JSON: ${none}")
+endif()
