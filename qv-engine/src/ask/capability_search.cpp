@@ -120,9 +120,9 @@ std::string snippet(const CapDoc& doc, const std::unordered_set<std::string>& te
   return out;
 }
 
-double printed_score(float score) { return std::round(static_cast<double>(score) * 1000.0) / 1000.0; }
-
 }  // namespace
+
+double printed_score(float score) { return std::round(static_cast<double>(score) * 1000.0) / 1000.0; }
 
 std::vector<TermGroup> search_groups(const ReaderIndex& index, std::string_view query) {
   return groups_of(index, read_query(query));

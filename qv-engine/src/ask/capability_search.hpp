@@ -20,6 +20,9 @@ inline constexpr std::size_t kSnippetChars = 160;
 // unfinished) unless the text ends in white space.
 std::vector<TermGroup> search_groups(const ReaderIndex& index, std::string_view query);
 
+// A result's score as printed: rounded to three decimals, halves away from zero.
+double printed_score(float score);
+
 // The compact JSON array of at most `limit` results, best first: "key",
 // "name", "kind", "topic", "score" (three decimals) and "snippet". Never
 // fails; "[]" when nothing matches. Invalid UTF-8 reads as U+FFFD.
