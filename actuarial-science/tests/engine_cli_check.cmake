@@ -34,3 +34,39 @@ endif()
 if(NOT second MATCHES [=[^\{"outcome":"UNRECOGNIZED_FORMAT","message":"not a JSON request: ]=])
   message(FATAL_ERROR "unexpected answer to a text that is not JSON: ${second}")
 endif()
+
+# Search: one query as an argument, with and without --limit, then three
+# queries on standard input, one result line each.
+execute_process(COMMAND ${CLI} search "perpetuty" OUTPUT_VARIABLE found RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT found MATCHES [=[^\[\{"key":"act_perpetuity","name":"Present value of a perpetuity","kind":"procedure",]=])
+  message(FATAL_ERROR "unexpected search results (${rc}): ${found}")
+endif()
+execute_process(COMMAND ${CLI} search --limit 1 "annuity" OUTPUT_VARIABLE one_result RESULT_VARIABLE rc)
+string(REGEX MATCHALL [=["key":]=] keys "${one_result}")
+list(LENGTH keys count)
+if(NOT rc EQUAL 0 OR NOT count EQUAL 1)
+  message(FATAL_ERROR "--limit 1 gave ${count} results: ${one_result}")
+endif()
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/engine_cli_queries.txt "acumulated value\n\nloan\n")
+execute_process(
+  COMMAND ${CLI} search -
+  INPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/engine_cli_queries.txt
+  OUTPUT_VARIABLE results RESULT_VARIABLE rc)
+# Snippets may hold ";", which would split a CMake list.
+string(REPLACE ";" "," results_safe "${results}")
+string(REGEX MATCHALL "[^\n]+" lines "${results_safe}")
+list(LENGTH lines count)
+if(NOT rc EQUAL 0 OR NOT count EQUAL 3)
+  message(FATAL_ERROR "expected three result lines, got: ${results}")
+endif()
+list(GET lines 0 first)
+list(GET lines 1 second)
+list(GET lines 2 third)
+if(NOT first MATCHES [=[^\[\{"key":"act_accumulated_value",]=] OR NOT second STREQUAL "[]"
+   OR NOT third MATCHES [=[^\[\{"key":"act_loan_amortization",]=])
+  message(FATAL_ERROR "unexpected search lines: ${results}")
+endif()
+execute_process(COMMAND ${CLI} search --limit many "loan" RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+if(NOT rc EQUAL 2)
+  message(FATAL_ERROR "a limit that is not a number must be refused, got ${rc}")
+endif()
