@@ -21,7 +21,7 @@ void add_field(std::vector<DocField>& fields, float weight, std::initializer_lis
 }
 
 CapDoc formula_doc(const Relation& r) {
-  CapDoc doc{r.key, r.name, r.family.empty() ? "formulas" : r.family, {}, r.examples, r.equation, "formula"};
+  CapDoc doc{r.key, r.name, r.family.empty() ? "formulas" : r.family, {}, r.examples, {}, r.equation, "formula"};
   doc.snippets.push_back(r.equation);
   add_field(doc.fields, kNameWeight, {r.name});
   add_field(doc.fields, kKeyWeight, {with_blanks(r.key)});
@@ -35,7 +35,7 @@ CapDoc formula_doc(const Relation& r) {
 }
 
 CapDoc procedure_doc(const Procedure& p) {
-  CapDoc doc{p.key, p.name, p.topic.empty() ? "other" : p.topic, {}, p.templates, p.method, "procedure"};
+  CapDoc doc{p.key, p.name, p.topic.empty() ? "other" : p.topic, {}, p.templates, {}, p.method, "procedure"};
   doc.snippets.insert(doc.snippets.end(), p.questions.begin(), p.questions.end());
   doc.snippets.push_back(p.method);
   add_field(doc.fields, kNameWeight, {p.name});
@@ -120,6 +120,8 @@ ReaderIndex build_reader_index(const Pack& model) {
   ReaderIndex index;
   for (const Relation& r : model.relations) index.docs.push_back(formula_doc(r));
   for (const Procedure& p : model.procedures) index.docs.push_back(procedure_doc(p));
+  for (CapDoc& doc : index.docs)
+    for (const std::string& s : doc.snippets) doc.snippet_words.push_back(index_words(s));
   index_words_of_docs(index);
   for (const JsonValue& question : model.forms)
     if (std::optional<DocForm> form = build_doc_form(model, question)) index.forms.push_back(std::move(*form));

@@ -106,10 +106,12 @@ void add_bonuses(const ReaderIndex& index, const std::vector<TermGroup>& groups,
 // at most 160 characters, then "…".
 std::string snippet(const CapDoc& doc, const std::unordered_set<std::string>& terms) {
   const std::string* chosen = &doc.method;
-  for (const std::string& s : doc.snippets) {
-    const std::vector<std::string> words = index_words(s);
+  for (std::size_t k = 0; k < doc.snippets.size(); ++k) {
+    // An index built elsewhere than build_reader_index may lack the words.
+    const std::vector<std::string> cut = k < doc.snippet_words.size() ? std::vector<std::string>{} : index_words(doc.snippets[k]);
+    const std::vector<std::string>& words = k < doc.snippet_words.size() ? doc.snippet_words[k] : cut;
     if (std::any_of(words.begin(), words.end(), [&](const std::string& w) { return terms.contains(w); })) {
-      chosen = &s;
+      chosen = &doc.snippets[k];
       break;
     }
   }

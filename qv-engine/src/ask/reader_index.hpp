@@ -27,6 +27,9 @@ struct CapDoc {
   std::string topic;  // "other" (procedure) or "formulas" (formula) when empty
   std::vector<DocField> fields;
   std::vector<std::string> snippets;  // sentences a search result may show
+  // The index words of each snippet sentence, in the same order: a search
+  // looks them up instead of cutting the sentences again.
+  std::vector<std::vector<std::string>> snippet_words;
   std::string method;                 // the snippet when none matches
   std::string kind;                   // "procedure" or "formula"
 };

@@ -39,7 +39,13 @@ Chars pre_pass(std::string_view text) {
 
 std::string to_utf8(const Chars& chars, std::size_t begin, std::size_t end) {
   std::string out;
-  for (std::size_t i = begin; i < end; ++i) utf8_append(out, chars[i]);
+  out.reserve(end - begin);
+  for (std::size_t i = begin; i < end; ++i) {
+    if (chars[i] < 0x80)
+      out += static_cast<char>(chars[i]);
+    else
+      utf8_append(out, chars[i]);
+  }
   return out;
 }
 
