@@ -7,6 +7,7 @@
 #include "ask/capability_search.hpp"
 #include "ask/expand_query_word.hpp"
 #include "ask_fixtures.hpp"
+#include "lib/engine_search.hpp"
 #include "text/unicode.hpp"
 
 namespace qv::ask {
@@ -210,6 +211,14 @@ TEST(SearchCapabilities, HostileQueriesReturnPromptlyWithinTheLimits) {
   EXPECT_FALSE(json(text).as_array().empty());
   std::string brackets(1 << 16, '[');
   EXPECT_EQ(search_capabilities(index, brackets, 60), "[]");
+}
+
+TEST(EngineSearch, SearchesTheModelsSharedIndex) {
+  static const Pack* pack = new Pack(interest_model());  // outlives the cached index
+  const ReaderIndex own = build_reader_index(*pack);
+  for (const char* query : {"perpetuity", "annu", "", "acumulated value"})
+    EXPECT_EQ(engine_search(*pack, query, 60), search_capabilities(own, query, 60)) << query;
+  EXPECT_EQ(result_keys(engine_search(*pack, "annuity", 1)).size(), 1u);
 }
 
 }  // namespace
