@@ -1,5 +1,5 @@
-// engine-cli: answers compute requests and searches the built-in model's
-// capabilities, for developers and scripts.
+// engine-cli: answers compute requests, searches the built-in model's
+// capabilities and reads typed questions, for developers and scripts.
 //
 //   engine-cli compute '<request JSON>'   prints the answer JSON
 //   engine-cli compute -                  one request per line on standard
@@ -8,6 +8,9 @@
 //   engine-cli search -                   one query per line on standard
 //                                         input, one result line per query
 //   --limit N (search only)               at most N results (default 60)
+//   engine-cli ask '<question>'           prints the ask answer JSON
+//   engine-cli ask -                      one question per line on standard
+//                                         input (plain text), one answer per line
 #include <charconv>
 #include <cstddef>
 #include <iostream>
@@ -16,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lib/engine_ask.hpp"
 #include "lib/engine_compute.hpp"
 #include "lib/engine_search.hpp"
 #include "lib/model.hpp"
@@ -26,7 +30,9 @@ constexpr std::string_view kUsage =
     "usage: engine-cli compute '<request JSON>'\n"
     "       engine-cli compute -    (one request per line on standard input)\n"
     "       engine-cli search [--limit N] '<query>'\n"
-    "       engine-cli search [--limit N] -    (one query per line on standard input)\n";
+    "       engine-cli search [--limit N] -    (one query per line on standard input)\n"
+    "       engine-cli ask '<question>'\n"
+    "       engine-cli ask -    (one question per line on standard input)\n";
 
 // The search box's limit.
 constexpr std::size_t kDefaultSearchLimit = 60;
@@ -86,6 +92,13 @@ int search(const std::vector<std::string_view>& args) {
   });
 }
 
+int ask(const std::vector<std::string_view>& args) {
+  if (args.size() != 1) return usage();
+  return answer_each(args[0], [](std::string_view question) {
+    return qv::json_write(qv::engine_ask(qv::act::model_accessor().pack, question));
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,5 +107,6 @@ int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 2, argv + argc);
   if (command == "compute") return compute(args);
   if (command == "search") return search(args);
+  if (command == "ask") return ask(args);
   return usage();
 }

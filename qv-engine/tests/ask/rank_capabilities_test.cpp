@@ -91,18 +91,25 @@ TEST(RankCapabilities, EqualScoresComeOutInKeyOrder) {
                                       "act_gross_premium_reserve"}));
 }
 
+Candidate scored(std::string key, float score) {
+  Candidate c;
+  c.key = std::move(key);
+  c.score = score;
+  return c;
+}
+
 TEST(RankCandidatesSort, ScoreFirstThenKey) {
   std::vector<Candidate> none;
   rank_candidates_sort(none);
   EXPECT_TRUE(none.empty());
 
-  std::vector<Candidate> c = {{"act_perpetuity", 5.5f}, {"act_annuity_certain", 7.25f}, {"act_accumulated_value", 5.5f}};
+  std::vector<Candidate> c = {scored("act_perpetuity", 5.5f), scored("act_annuity_certain", 7.25f), scored("act_accumulated_value", 5.5f)};
   rank_candidates_sort(c);
   EXPECT_EQ(c[0].key, "act_annuity_certain");
   EXPECT_EQ(c[1].key, "act_accumulated_value");
   EXPECT_EQ(c[2].key, "act_perpetuity");
 
-  std::vector<Candidate> prefix = {{"act_gross_premium_reserve", 1.0f}, {"act_gross_premium", 1.0f}};
+  std::vector<Candidate> prefix = {scored("act_gross_premium_reserve", 1.0f), scored("act_gross_premium", 1.0f)};
   rank_candidates_sort(prefix);
   EXPECT_EQ(prefix[0].key, "act_gross_premium");
 }
