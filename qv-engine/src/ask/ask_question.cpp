@@ -11,6 +11,7 @@
 #include "ask/asked_phrase.hpp"
 #include "ask/asked_target.hpp"
 #include "ask/find_capability.hpp"
+#include "ask/form_token_tests.hpp"
 #include "ask/index_words.hpp"
 #include "ask/match_form.hpp"
 #include "ask/read_formulas.hpp"
@@ -47,6 +48,40 @@ std::string joined(const std::vector<std::string>& texts, std::string_view separ
   return out;
 }
 
+// The question is, token for token, the form's own documented question.
+bool verbatim(const FormMatch& m, std::span<const Token> kept) {
+  return m.form->tokens.size() == kept.size() && same_token_sequence(m.form->tokens, kept);
+}
+
+// Step 5.1: one label, and every match reads the values of the first.
+std::optional<std::string> single_reading(const std::vector<FormMatch>& matches) {
+  std::vector<std::string> labels;
+  for (const FormMatch& m : matches) labels.push_back(form_label(*m.form));
+  std::sort(labels.begin(), labels.end());
+  labels.erase(std::unique(labels.begin(), labels.end()), labels.end());
+  const bool agree = std::all_of(matches.begin(), matches.end(),
+                                 [&](const FormMatch& m) { return matches_agree(matches.front(), m); });
+  if (labels.size() == 1 && agree) return labels.front();
+  return std::nullopt;
+}
+
+JsonValue answer_by_form(const Pack& model, const FormMatch& match, std::span<const Token> tokens) {
+  const DocForm& form = *match.form;
+  if (form.key.empty()) {
+    JsonValue out = ask_error_object(form.outcome.empty() ? "UNRECOGNIZED_FORMAT" : form.outcome,
+                                     "This documented question is not answered by the package: see the "
+                                     "capability's guide for what it computes.");
+    out.set("reading", JsonValue::string("form"));
+    return out;
+  }
+  Candidate c;
+  c.key = form.key;
+  c.inputs = match.inputs;
+  c.target = form.target;
+  if (const Procedure* p = find_capability(model.procedures, c.key)) c.target = asked_target(*p, tokens);
+  return build_ask_answer(model, c, "form", {});
+}
+
 // Steps 4 and 5: the documented forms. Nothing when no form matches.
 std::optional<JsonValue> answer_by_forms(const Pack& model, const ReaderIndex& index, std::span<const Token> tokens,
                                          std::span<const Token> kept) {
@@ -57,31 +92,18 @@ std::optional<JsonValue> answer_by_forms(const Pack& model, const ReaderIndex& i
       matches.push_back({&form, std::move(*inputs)});
   }
   if (matches.empty()) return std::nullopt;
-  std::vector<std::string> labels;
-  for (const FormMatch& m : matches) labels.push_back(form_label(*m.form));
-  std::sort(labels.begin(), labels.end());
-  labels.erase(std::unique(labels.begin(), labels.end()), labels.end());
-  const bool agree = std::all_of(matches.begin(), matches.end(),
-                                 [&](const FormMatch& m) { return matches_agree(matches.front(), m); });
-  if (labels.size() == 1 && agree) {
-    const DocForm& form = *matches.front().form;
-    if (form.key.empty()) {
-      JsonValue out = ask_error_object(form.outcome.empty() ? "UNRECOGNIZED_FORMAT" : form.outcome,
-                                       "This documented question is not answered by the package: see the "
-                                       "capability's guide for what it computes.");
-      out.set("reading", JsonValue::string("form"));
-      return out;
-    }
-    Candidate c;
-    c.key = form.key;
-    c.inputs = matches.front().inputs;
-    c.target = form.target;
-    if (const Procedure* p = find_capability(model.procedures, c.key)) c.target = asked_target(*p, tokens);
-    return build_ask_answer(model, c, "form", {});
-  }
+  if (single_reading(matches)) return answer_by_form(model, matches.front(), tokens);
+  // A documented question typed as documented gets its documented outcome,
+  // even where the slots of another form read it too.
+  std::vector<FormMatch> exact;
+  for (const FormMatch& m : matches)
+    if (verbatim(m, kept)) exact.push_back(m);
+  if (!exact.empty() && single_reading(exact)) return answer_by_form(model, exact.front(), tokens);
   std::vector<std::string> keys;
-  for (const std::string& label : labels)
-    if (!label.starts_with("!")) keys.push_back(label);
+  for (const FormMatch& m : matches)
+    if (!m.form->key.empty()) keys.push_back(m.form->key);
+  std::sort(keys.begin(), keys.end());
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
   JsonValue out = ask_error_object("AMBIGUOUS",
                                    "This question matches documented questions of different capabilities, or "
                                    "reads its values differently: choose one.");
