@@ -125,8 +125,10 @@ void write_debug_lines(const std::vector<Candidate>& candidates) {
   }
 }
 
+}  // namespace
+
 // Step 13: one reading answered, or the question found ambiguous or out of scope.
-JsonValue choose(const Pack& model, const ReaderIndex& index, const std::vector<Candidate>& candidates,
+JsonValue answer_candidates(const Pack& model, const ReaderIndex& index, const std::vector<Candidate>& candidates,
                  const std::vector<std::string>& notes, const std::vector<RankedCapability>& ranked) {
   const auto best = std::find_if(candidates.begin(), candidates.end(), [](const Candidate& c) { return c.complete(); });
   if (best != candidates.end()) {
@@ -166,6 +168,8 @@ JsonValue choose(const Pack& model, const ReaderIndex& index, const std::vector<
   return out;
 }
 
+namespace {
+
 // Steps 6 to 13: the readers of the best-ranked capabilities.
 JsonValue answer_by_readers(const Pack& model, const ReaderIndex& index, std::span<const Token> tokens,
                             std::span<const Token> kept) {
@@ -202,7 +206,7 @@ JsonValue answer_by_readers(const Pack& model, const ReaderIndex& index, std::sp
       }))
     keep_formula_candidates(candidates, model);
   write_debug_lines(candidates);
-  return choose(model, index, candidates, notes, ranked);
+  return answer_candidates(model, index, candidates, notes, ranked);
 }
 
 }  // namespace

@@ -31,6 +31,12 @@ inline constexpr std::size_t kMaxDebugLines = 8;
 // process-wide cache once the question has passed its size checks.
 JsonValue ask_question(const Pack& model, std::string_view question, const ReaderIndex* index = nullptr);
 
+// The answer chosen among the ordered candidates: the first complete one
+// unless rivals or a dominant incomplete reading make it ambiguous, the
+// first incomplete one, or, with no candidate, out of scope.
+JsonValue answer_candidates(const Pack& model, const ReaderIndex& index, const std::vector<Candidate>& candidates,
+                            const std::vector<std::string>& notes, const std::vector<RankedCapability>& ranked);
+
 // One group [(word, 1.0)] per new non-stop word of the tokens, at most `limit`.
 std::vector<TermGroup> question_words(std::span<const Token> tokens, std::size_t limit);
 
