@@ -1,5 +1,6 @@
 // The question reader on the built-in model: its documented questions read
-// back through their own forms, and typed words find their procedures.
+// back through their own forms and answered with their documented outcomes,
+// its worked examples solved, and typed words find their procedures.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include "ask/trim_question.hpp"
 #include "ask/values_agree.hpp"
 #include "json/json.hpp"
+#include "lib/engine_ask.hpp"
 #include "lib/engine_search.hpp"
 #include "lib/model.hpp"
 
@@ -141,6 +143,71 @@ TEST(QuestionReaderModel, TypedWordsFindTheirProcedureEvenMisspelt) {
   EXPECT_EQ(engine_search(pack(), "", 60), "[]");
   EXPECT_EQ(engine_search(pack(), "act_perpetuity", 60), "[]");
   EXPECT_EQ(engine_search(pack(), "perpetuity", 0), "[]");
+}
+
+std::string member(const JsonValue& answer, std::string_view key) {
+  const JsonValue* v = answer.find(key);
+  if (!v) return "<absent>";
+  return v->is_string() ? v->as_string() : json_write(*v);
+}
+
+TEST(QuestionReaderModel, EveryDocumentedQuestionGetsItsDocumentedOutcome) {
+  for (const JsonValue& documented : pack().forms) {
+    const std::string& q = documented.find("q")->as_string();
+    const JsonValue answer = engine_ask(pack(), q);
+    EXPECT_EQ(member(answer, "outcome"), documented.find("outcome")->as_string()) << q << "\n" << json_write(answer);
+    EXPECT_EQ(member(answer, "reading"), "form") << q;
+    if (const JsonValue* key = documented.find("key"))
+      EXPECT_EQ(member(answer, "capability"), key->as_string()) << q;
+    else
+      EXPECT_EQ(member(answer, "capability"), "null") << q;
+  }
+}
+
+TEST(QuestionReaderModel, EveryWorkedExampleIsReadAsItsOwnCapabilityAndSolved) {
+  std::size_t examples = 0;
+  for (const Procedure& p : pack().procedures) {
+    for (const std::string& q : p.templates) {
+      const JsonValue answer = engine_ask(pack(), q);
+      EXPECT_EQ(member(answer, "capability"), p.key) << q;
+      EXPECT_EQ(member(answer, "outcome"), "SOLVED") << q << "\n" << json_write(answer);
+      EXPECT_EQ(member(answer, "message"), p.name + ".") << q;
+      EXPECT_EQ(member(*answer.find("answer"), "outcome"), "SOLVED") << q;
+      ++examples;
+    }
+  }
+  EXPECT_GE(examples, pack().procedures.size());
+}
+
+TEST(QuestionReaderModel, QuestionsReadWithoutADocumentedForm) {
+  struct Case { std::string question, capability, outcome; };
+  const std::vector<Case> cases = {
+      {"Compute the accumulated value for P = 1000, i = 0.05 and t = 10", "act_accumulated_value", "SOLVED"},
+      {"What is the yield of an annuity with PV = 7721.73, R = 1000 and n = 10?", "act_annuity_yield", "SOLVED"},
+      {"Compute the accumulated value for P = 1000, i = 0.05 and t = 10, not now", "act_accumulated_value", "NEEDS_INPUT"},
+      {"What is the monthly payment of a loan of 100000?", "act_loan_amortization", "NEEDS_INPUT"},
+      {"How do I bake bread?", "null", "UNRECOGNIZED_FORMAT"},
+      {"   ", "null", "UNRECOGNIZED_FORMAT"},
+  };
+  for (const Case& c : cases) {
+    const JsonValue answer = engine_ask(pack(), c.question);
+    EXPECT_EQ(member(answer, "capability"), c.capability) << c.question;
+    EXPECT_EQ(member(answer, "outcome"), c.outcome) << c.question << "\n" << json_write(answer);
+  }
+  const JsonValue av = engine_ask(pack(), cases[0].question);
+  EXPECT_EQ(json_write(*av.find("answer")->find("value")), "1628.89462678");
+  EXPECT_EQ(member(av, "target"), "AV");
+}
+
+TEST(QuestionReaderModel, QuestionsAreAnsweredOnManyThreadsAtOnce) {
+  const std::string q = "Compute the accumulated value for P = 1000, i = 0.05 and t = 10";
+  const std::string expected = json_write(engine_ask(pack(), q));
+  std::vector<std::string> seen(8);
+  {
+    std::vector<std::jthread> threads;
+    for (auto& slot : seen) threads.emplace_back([&slot, &q] { slot = json_write(engine_ask(pack(), q)); });
+  }
+  for (const std::string& s : seen) EXPECT_EQ(s, expected);
 }
 
 TEST(QuestionReaderModel, TheIndexIsBuiltOnceAndSharedBetweenThreads) {
