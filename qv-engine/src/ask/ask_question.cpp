@@ -297,9 +297,12 @@ bool same_json_value(const JsonValue& a, const JsonValue& b) {
 }
 
 JsonValue ask_question(const Pack& model, std::string_view raw_question, const ReaderIndex* given_index) {
+  // Every character takes at most four bytes, so a longer text is refused
+  // without being copied. An invalid byte counts as the U+FFFD that replaces it.
+  const std::string too_long = "The question is longer than " + std::to_string(kMaxAskChars) + " characters.";
+  if (raw_question.size() > 4 * kMaxAskChars) return ask_error_object("INVALID_INPUT", too_long);
   const std::string question = utf8_sanitize(raw_question);
-  if (utf8_length(question) > kMaxAskChars)
-    return ask_error_object("INVALID_INPUT", "The question is longer than " + std::to_string(kMaxAskChars) + " characters.");
+  if (utf8_length(question) > kMaxAskChars) return ask_error_object("INVALID_INPUT", too_long);
   const std::vector<Token> tokens = tokenize_question(question);
   if (tokens.size() >= kMaxQuestionTokens) return ask_error_object("INVALID_INPUT", "The question is too long to read.");
   if (tokens.empty())

@@ -83,6 +83,8 @@ TEST(EngineAsk, SizeAndTokenLimits) {
             R"({"outcome":"INVALID_INPUT","capability":null,"inputs":{},"target":null,"message":"The question is longer than 2000 characters."})");
   EXPECT_EQ(ask(model, std::string(2001, '\xff')).get("message"), "The question is longer than 2000 characters.");
   EXPECT_EQ(ask(model, std::string(2000, '\xff')).get("message"), "The question is too long to read.");
+  EXPECT_EQ(ask(model, std::string(2001, '\x80')).get("message"), "The question is longer than 2000 characters.");
+  EXPECT_EQ(ask(model, std::string(100000, 'a')).get("message"), "The question is longer than 2000 characters.");
 
   std::string words;
   for (int k = 0; k < 399; ++k) words += "zz ";
