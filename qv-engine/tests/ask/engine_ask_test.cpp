@@ -147,6 +147,16 @@ TEST(EngineAsk, DocumentedForms) {
   EXPECT_EQ(ask(model, "Perpetuity without tax: i = 0.04").get("outcome"), "SOLVED");
 }
 
+TEST(EngineAsk, OnlyTheFirstSeventeenFormMatchesCount) {
+  std::string forms = "[";
+  for (int k = 0; k < 17; ++k)
+    forms += R"({"q": "Perpetuity: i = 0.05", "outcome": "SOLVED", "key": "act_perpetuity", "inputs": {"i": 0.05}},)";
+  const std::string other = R"({"q": "Perpetuity: i = 0.05", "outcome": "NEEDS_INPUT"})";
+  EXPECT_EQ(ask(ask_model(forms + other + "]"), "Perpetuity: i = 0.05").get("outcome"), "SOLVED");
+  EXPECT_EQ(ask(ask_model("[" + other + "," + forms.substr(1) + other + "]"), "Perpetuity: i = 0.05").get("outcome"),
+            "AMBIGUOUS");
+}
+
 TEST(EngineAsk, FormReadingsAgreeByValue) {
   // One form reads t as 12 (whole), the other as 12.0: the same value.
   const Pack model = ask_model(kForms);
