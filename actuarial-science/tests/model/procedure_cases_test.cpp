@@ -179,7 +179,17 @@ std::string written(const std::optional<double>& d) {
 
 std::string written(const JsonValue& v) { return v.is_number() ? v.number_text() : json_write(v); }
 
-std::string expected_text(const std::string& figure) { return json_number_text(std::strtod(figure.c_str(), nullptr)); }
+// A list figure is written as the answer writes it, "[50.0,70.0]"; a figure
+// of digits alone is an int output, "3" and not "3.0".
+std::string expected_text(const std::string& figure) {
+  if (!figure.empty() && figure.front() == '[') return figure;
+  const std::size_t digits_from = (!figure.empty() && figure.front() == '-') ? 1 : 0;
+  if (figure.size() > digits_from &&
+      figure.find_first_not_of("0123456789", digits_from) == std::string::npos) {
+    return figure;
+  }
+  return json_number_text(std::strtod(figure.c_str(), nullptr));
+}
 
 const OutputValue* find_output(const Answer& a, std::string_view symbol) {
   for (const OutputValue& out : a.values)
@@ -205,7 +215,9 @@ void expect_solved_shape(const ProcedureCase& c, const Answer& a) {
   EXPECT_EQ(a.solved_for, record->primary);
   const OutputValue* primary = find_output(a, record->primary);
   ASSERT_NE(primary, nullptr);
-  EXPECT_EQ(written(a.value), written(primary->value)) << "the value is the primary output";
+  // A list output is no single value: the answer's value is then absent.
+  const std::string want = primary->value.is_array() ? "(absent)" : written(primary->value);
+  EXPECT_EQ(written(a.value), want) << "the value is the primary output";
 }
 
 class ProcedureCasesTest : public ::testing::TestWithParam<ProcedureCase> {};
