@@ -31,7 +31,10 @@ V act_constant_force_mortality(const V& mu, const V& t) {
   // 1 - p through expm1: for a force below about 5.6e-17, p rounds to 1.0
   // and the plain difference would be 0.
   V e_curtate = p / (-math("expm1", -mu));
-  V var_T = 1.0 / (mu * mu);
+  // Below about 1e-154 the square of the force underflows to 0; the
+  // variance is then beyond the double range, not a division by zero.
+  V mu_squared = mu * mu;
+  V var_T = mu_squared == 0.0 ? (1.0 / mu) / mu : 1.0 / mu_squared;
   return finished(
       {{"tpx", tpx}, {"tqx", tqx}, {"e_complete", e_complete}, {"e_curtate", e_curtate}, {"var_T", var_T}});
 }
