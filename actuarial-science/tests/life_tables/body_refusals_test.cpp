@@ -20,12 +20,6 @@ V floats(std::initializer_list<double> xs) {
   return out;
 }
 
-std::string run(const char* key, std::initializer_list<V> inputs) {
-  PyVec args;
-  for (const V& v : inputs) args.push_back(v.get());
-  return show(body_of(key)(args));
-}
-
 TEST(LifeTablesBodyRefusalsTest, RefusedInTheBody) {
   const V lx4 = floats({1000, 950, 880, 780});
   const V lx5 = floats({1000, 950, 880, 780, 650});
