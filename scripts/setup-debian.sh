@@ -7,6 +7,8 @@ packages=(
   cmake g++ pkg-config ninja-build
   libgmp-dev libmpfr-dev libpcre2-dev libicu-dev rapidjson-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  librsvg2-dev libcairo2-dev libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra
+  libimgui-dev libglfw3-dev libgl-dev xvfb xauth libgl1-mesa-dri
 )
 
 missing=()

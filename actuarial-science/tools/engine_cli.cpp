@@ -1,42 +1,125 @@
-// engine-cli: answers compute requests with the built-in model, for
-// developers and scripts.
+// engine-cli: answers compute requests, searches the built-in model's
+// capabilities and reads typed questions, for developers and scripts.
 //
 //   engine-cli compute '<request JSON>'   prints the answer JSON
 //   engine-cli compute -                  one request per line on standard
 //                                         input, one answer per line
-#include <cstdio>
+//   engine-cli figures '<request JSON>'   prints the figure array JSON
+//   engine-cli figures -                  one request per line, one array per line
+//   engine-cli search '<query>'           prints the search results JSON
+//   engine-cli search -                   one query per line on standard
+//                                         input, one result line per query
+//   --limit N (search only)               at most N results (default 60)
+//   engine-cli ask '<question>'           prints the ask answer JSON
+//   engine-cli ask -                      one question per line on standard
+//                                         input (plain text), one answer per line
+#include <charconv>
+#include <cstddef>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "lib/engine_ask.hpp"
 #include "lib/engine_compute.hpp"
+#include "lib/engine_figures.hpp"
+#include "lib/engine_search.hpp"
 #include "model/model.hpp"
 
 namespace {
 
 constexpr std::string_view kUsage =
     "usage: engine-cli compute '<request JSON>'\n"
-    "       engine-cli compute -    (one request per line on standard input)\n";
+    "       engine-cli compute -    (one request per line on standard input)\n"
+    "       engine-cli figures '<request JSON>'\n"
+    "       engine-cli figures -    (one request per line on standard input)\n"
+    "       engine-cli search [--limit N] '<query>'\n"
+    "       engine-cli search [--limit N] -    (one query per line on standard input)\n"
+    "       engine-cli ask '<question>'\n"
+    "       engine-cli ask -    (one question per line on standard input)\n";
 
-void answer(std::string_view request) {
-  // Flushed per line, so that a program driving the tool through a pipe gets
-  // each answer as soon as it is made.
-  std::cout << qv::engine_compute(qv::act::model_accessor().pack, request) << '\n' << std::flush;
+// The search box's limit.
+constexpr std::size_t kDefaultSearchLimit = 60;
+
+int usage() {
+  std::cerr << kUsage;
+  return 2;
+}
+
+std::optional<std::size_t> read_count(std::string_view text) {
+  std::size_t n = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return n;
+}
+
+// Each line is answered and flushed at once, so that a program driving the
+// tool through a pipe gets each answer as soon as it is made.
+template <class Answer>
+int answer_each(std::string_view argument, Answer answer) {
+  if (argument != "-") {
+    std::cout << answer(argument) << '\n' << std::flush;
+    return 0;
+  }
+  std::string line;
+  while (std::getline(std::cin, line)) std::cout << answer(line) << '\n' << std::flush;
+  return 0;
+}
+
+int compute(const std::vector<std::string_view>& args) {
+  if (args.size() != 1) return usage();
+  return answer_each(args[0], [](std::string_view request) {
+    return qv::engine_compute(qv::act::model_accessor().pack, request);
+  });
+}
+
+int figures(const std::vector<std::string_view>& args) {
+  if (args.size() != 1) return usage();
+  return answer_each(args[0], [](std::string_view request) {
+    return qv::engine_figures(qv::act::model_accessor().pack, request);
+  });
+}
+
+int search(const std::vector<std::string_view>& args) {
+  std::size_t limit = kDefaultSearchLimit;
+  std::optional<std::string_view> query;
+  for (std::size_t k = 0; k < args.size(); ++k) {
+    if (args[k] == "--limit" && k + 1 < args.size()) {
+      const std::optional<std::size_t> n = read_count(args[++k]);
+      if (!n) {
+        std::cerr << "engine-cli: --limit takes a whole number, got '" << args[k] << "'\n";
+        return 2;
+      }
+      limit = *n;
+    } else if (!query) {
+      query = args[k];
+    } else {
+      return usage();
+    }
+  }
+  if (!query) return usage();
+  return answer_each(*query, [limit](std::string_view q) {
+    return qv::engine_search(qv::act::model_accessor().pack, q, limit);
+  });
+}
+
+int ask(const std::vector<std::string_view>& args) {
+  if (args.size() != 1) return usage();
+  return answer_each(args[0], [](std::string_view question) {
+    return qv::json_write(qv::engine_ask(qv::act::model_accessor().pack, question));
+  });
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3 || std::string_view(argv[1]) != "compute") {
-    std::cerr << kUsage;
-    return 2;
-  }
-  const std::string_view request = argv[2];
-  if (request != "-") {
-    answer(request);
-    return 0;
-  }
-  std::string line;
-  while (std::getline(std::cin, line)) answer(line);
-  return 0;
+  if (argc < 2) return usage();
+  const std::string_view command = argv[1];
+  const std::vector<std::string_view> args(argv + 2, argv + argc);
+  if (command == "compute") return compute(args);
+  if (command == "figures") return figures(args);
+  if (command == "search") return search(args);
+  if (command == "ask") return ask(args);
+  return usage();
 }

@@ -12,10 +12,10 @@ using namespace qv::body;
 namespace {
 
 // The 10-point Gauss-Legendre rule on [-1, 1], rounded to 16 decimals.
-constexpr std::array<double, 10> kNodes = {
+constexpr std::array<double, 10> GAUSS_LEGENDRE_NODES = {
     -0.9739065285171717, -0.8650633666889845, -0.6794095682990244, -0.4333953941292472, -0.1488743389816312,
     0.1488743389816312,  0.4333953941292472,  0.6794095682990244,  0.8650633666889845,  0.9739065285171717};
-constexpr std::array<double, 10> kWeights = {
+constexpr std::array<double, 10> GAUSS_LEGENDRE_WEIGHTS = {
     0.0666713443086881, 0.1494513491505806, 0.219086362515982,  0.2692667193099963, 0.2955242247147529,
     0.2955242247147529, 0.2692667193099963, 0.219086362515982,  0.1494513491505806, 0.0666713443086881};
 
@@ -29,9 +29,9 @@ struct Rule {
 const Rule& gauss_legendre_rule() {
   thread_local const Rule rule = [] {
     Rule r;
-    for (std::size_t k = 0; k < kNodes.size(); ++k) {
-      r.nodes[k] = V(kNodes[k]);
-      r.weights[k] = V(kWeights[k]);
+    for (std::size_t k = 0; k < GAUSS_LEGENDRE_NODES.size(); ++k) {
+      r.nodes[k] = V(GAUSS_LEGENDRE_NODES[k]);
+      r.weights[k] = V(GAUSS_LEGENDRE_WEIGHTS[k]);
     }
     return r;
   }();

@@ -16,12 +16,6 @@ namespace {
 using namespace qv::test_support::body_values;
 using namespace qv::act::test_support;
 
-std::string run(const char* key, std::initializer_list<V> inputs) {
-  PyVec args;
-  for (const V& x : inputs) args.push_back(x.get());
-  return show(body_of(key)(args));
-}
-
 TEST(CredibilityChecksTest, NonFiniteScalarsGetTheirProceduresMessages) {
   constexpr const char* kFinite = "Value: every input must be a finite number";
   // mu is tested first, so bad EPV and n do not change the message.

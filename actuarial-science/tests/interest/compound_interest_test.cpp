@@ -14,12 +14,6 @@ namespace {
 using namespace qv::test_support::body_values;
 using namespace qv::act::test_support;
 
-PyVec args(std::initializer_list<V> xs) {
-  PyVec v;
-  for (const V& x : xs) v.push_back(x.get());
-  return v;
-}
-
 struct Case {
   const char* label;
   PyVec inputs;

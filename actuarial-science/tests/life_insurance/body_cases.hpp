@@ -14,12 +14,6 @@ namespace qv::act::test_support {
 
 using namespace qv::test_support::body_values;
 
-inline PyVec args(std::initializer_list<V> xs) {
-  PyVec v;
-  for (const V& x : xs) v.push_back(x.get());
-  return v;
-}
-
 struct BodyCase {
   const char* label;
   PyVec inputs;

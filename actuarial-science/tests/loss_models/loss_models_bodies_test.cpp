@@ -16,12 +16,6 @@ namespace {
 using namespace qv::test_support::body_values;
 using namespace qv::act::test_support;
 
-std::string run(const char* key, std::initializer_list<V> inputs) {
-  PyVec args;
-  for (const V& v : inputs) args.push_back(v.get());
-  return show(body_of(key)(args));
-}
-
 double output(const char* key, const std::vector<V>& inputs, const char* symbol) {
   PyVec args;
   for (const V& v : inputs) args.push_back(v.get());

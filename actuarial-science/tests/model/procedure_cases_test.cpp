@@ -45,6 +45,7 @@ struct Figure {
   std::string symbol;
   std::string figure;
   std::optional<std::vector<std::string>> items;  // a list output's figures
+  bool whole = false;  // an int output, written as a JSON integer: compared as it stands
 };
 
 struct ProcedureCase {
@@ -127,7 +128,11 @@ ProcedureCase read_case(const JsonValue& json, const std::string& where) {
         c.figures.push_back({symbol, "", std::move(items)});
         continue;
       }
-      if (!figure.is_string()) return fail("the figure of " + symbol + " is written as a text");
+      if (figure.is_number() && figure.number_text().find_first_not_of("-0123456789") == std::string::npos) {
+        c.figures.push_back({symbol, figure.number_text(), std::nullopt, true});
+        continue;
+      }
+      if (!figure.is_string()) return fail("the figure of " + symbol + " is written as a text, or an int output as an integer");
       c.figures.push_back({symbol, figure.as_string(), std::nullopt});
     }
   } else {
@@ -256,7 +261,7 @@ TEST_P(ProcedureCasesTest, AnswersAsStated) {
     if (f.items) {
       expect_list_figures(out->value, *f.items, f.symbol);
     } else {
-      EXPECT_EQ(written(out->value), expected_text(f.figure)) << f.symbol;
+      EXPECT_EQ(written(out->value), f.whole ? f.figure : expected_text(f.figure)) << f.symbol;
     }
     EXPECT_EQ(out->unit, "") << f.symbol;
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "py/work.hpp"
 #include "test_support/body_values.hpp"
 
 namespace qv::act {
@@ -95,6 +96,21 @@ TEST(MakehamNumericsTest, IntegralRefusesSurvivalBeyondItsReach) {
   EXPECT_EQ(show(makeham_integral(F(0.0), F(1e-320), F(1.49), F(0), F(0.0))), kBeyondReach);
   // A small force of interest does not bring the discounted value down in time either.
   EXPECT_EQ(show(makeham_integral(F(0.0), F(1e-10), F(1.0000001), F(0), F(1e-6))), kBeyondReach);
+}
+
+TEST(MakehamNumericsTest, EveryPanelCostsItsRuntimeSteps) {
+  // One panel: 14 steps per node, 4 to close the panel, 10 for the stopping
+  // test (here the survival probability is 0 at its end).
+  std::uint64_t before = work_steps();
+  ASSERT_EQ(show(makeham_integral(F(0.0), F(0.099), F(1.2), F(120), F(0.0))), "0.0");
+  EXPECT_EQ(work_steps() - before, 154u);
+}
+
+TEST(MakehamNumericsTest, TheWorkLimitEndsTheIntegral) {
+  set_work_limit(work_steps() + 1000);
+  PyResult r = makeham_integral(F(0.00022), F(2.7e-06), F(1.124), F(60), F(0.0));
+  reset_work_limit();
+  EXPECT_EQ(show(r), "Unsupported: work limit");
 }
 
 TEST(MakehamNumericsTest, IntegralIsTheSameOnEveryThread) {

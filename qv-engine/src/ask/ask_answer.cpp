@@ -1,0 +1,102 @@
+#include "ask/ask_answer.hpp"
+
+#include <algorithm>
+
+#include "ask/find_capability.hpp"
+#include "ask/values_agree.hpp"
+#include "engine/answer_json.hpp"
+#include "engine/engine_solve.hpp"
+
+namespace qv::ask {
+
+namespace {
+
+std::string joined(const std::vector<std::string>& texts, std::string_view separator) {
+  std::string out;
+  for (const std::string& t : texts) {
+    if (!out.empty()) out += separator;
+    out += t;
+  }
+  return out;
+}
+
+// Why an incomplete reading is incomplete, in the order the user reads it.
+std::vector<std::string> reading_notes(const Candidate& c) {
+  std::vector<std::string> notes;
+  if (!c.needs.empty()) notes.push_back("it needs: " + joined(c.needs, ", "));
+  if (c.unread != 0) notes.push_back(std::to_string(c.unread) + " stated value(s) could not be placed");
+  notes.insert(notes.end(), c.doubts.begin(), c.doubts.end());
+  return notes;
+}
+
+JsonValue string_array(const std::vector<std::string>& texts) {
+  JsonArray items;
+  for (const std::string& t : texts) items.push_back(JsonValue::string(t));
+  return JsonValue::array(std::move(items));
+}
+
+}  // namespace
+
+std::pair<std::string, std::string> capability_name_kind(const Pack& model, std::string_view key) {
+  if (const Relation* r = find_capability(model.relations, key)) return {r->name, "formula"};
+  if (const Procedure* p = find_capability(model.procedures, key)) return {p->name, "procedure"};
+  return {};
+}
+
+JsonArray alternatives_json(const Pack& model, const std::vector<std::string>& keys) {
+  JsonArray out;
+  for (const std::string& key : keys)
+    out.push_back(JsonValue::object({{"capability", JsonValue::string(key)},
+                                     {"name", JsonValue::string(capability_name_kind(model, key).first)}}));
+  return out;
+}
+
+JsonValue ask_error_object(std::string outcome, std::string message) {
+  return JsonValue::object({{"outcome", JsonValue::string(std::move(outcome))},
+                            {"capability", JsonValue::null()},
+                            {"inputs", JsonValue::object()},
+                            {"target", JsonValue::null()},
+                            {"message", JsonValue::string(std::move(message))}});
+}
+
+void remove_member(JsonValue& object, std::string_view key) {
+  if (!object.is_object()) return;
+  JsonObject& members = object.as_object();
+  members.erase(std::remove_if(members.begin(), members.end(), [key](const JsonMember& m) { return m.first == key; }),
+                members.end());
+}
+
+JsonValue build_ask_answer(const Pack& model, const Candidate& c, std::string_view reading, JsonArray alternatives) {
+  const auto [name, kind] = capability_name_kind(model, c.key);
+  const bool formula = kind == "formula";
+  JsonValue inputs = JsonValue::object();
+  for (const NamedInput& in : c.inputs) inputs.set(in.name, input_value_to_json(in.value));
+  const JsonValue target = c.target ? JsonValue::string(*c.target) : JsonValue::null();
+  JsonValue request = JsonValue::object({{"key", JsonValue::string(c.key)},
+                                         {"inputs", inputs},
+                                         {"target", formula ? target : JsonValue::null()}});
+  JsonObject out = {{"capability", JsonValue::string(c.key)},
+                    {"name", JsonValue::string(name)},
+                    {"kind", JsonValue::string(kind)},
+                    {"inputs", std::move(inputs)},
+                    {"target", target},
+                    {"request", std::move(request)},
+                    {"reading", JsonValue::string(std::string(reading))}};
+  if (!alternatives.empty()) out.emplace_back("alternatives", JsonValue::array(std::move(alternatives)));
+  if (!c.complete()) {
+    out.emplace_back("outcome", JsonValue::string("NEEDS_INPUT"));
+    out.emplace_back("needs", string_array(c.needs));
+    out.emplace_back("message", JsonValue::string("This looks like " + name +
+                                                  ", but the question could not be read completely (" +
+                                                  joined(reading_notes(c), "; ") +
+                                                  "). Check the inputs and solve it from the form."));
+    return JsonValue::object(std::move(out));
+  }
+  const Answer answer = engine_solve(model, c.key, c.inputs, formula ? c.target : std::nullopt);
+  out.emplace_back("outcome", JsonValue::string(std::string(outcome_code(answer.outcome))));
+  out.emplace_back("message", JsonValue::string(answer.outcome == Outcome::Solved ? name + "." : answer.message));
+  out.emplace_back("answer", answer_to_json(answer));
+  return JsonValue::object(std::move(out));
+}
+
+}  // namespace qv::ask

@@ -1,0 +1,26 @@
+#include "figures/svg_numbers.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+#include "num/number_print.hpp"
+
+namespace qv::figures {
+
+namespace {
+
+std::string fixed(double x, int decimals) {
+  if (!std::isfinite(x)) return float_repr(x);
+  char buf[400];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, x);
+  return buf;
+}
+
+}  // namespace
+
+std::string fixed1(double x) { return fixed(x, 1); }
+std::string fixed2(double x) { return fixed(x, 2); }
+std::string shortest_number(double x) { return complex_part_repr(x); }
+std::string fs4(double x) { return format_significant(x, 4); }
+
+}  // namespace qv::figures
