@@ -16,12 +16,6 @@ namespace {
 using namespace qv::test_support::body_values;
 using namespace qv::act::test_support;
 
-std::string run(const char* key, std::initializer_list<V> inputs) {
-  PyVec args;
-  for (const V& v : inputs) args.push_back(v.get());
-  return show(body_of(key)(args));
-}
-
 V table() { return L({F(0.1), F(0.2), F(0.5), F(1.0)}); }
 V term_table() { return L({F(0.01), F(0.02), F(0.04), F(0.08)}); }
 
