@@ -1,15 +1,15 @@
 #include "model/model_entry.hpp"
 
+#include "model/manifest_document.hpp"
+
 namespace qv::act {
 
 namespace {
 
-// The manifest belongs to the desktop, whose reader defines its format; until
-// the desktop's manifest exists the entry carries an empty object.
-constexpr std::string_view kManifest = "{}";
-
-constexpr ModelEntry kEntries[] = {
-    {"actuarial_science", model_accessor, kManifest},
+// The manifest belongs to the desktop, whose reader defines its format; the
+// entry carries its merged text as compiled in.
+const ModelEntry kEntries[] = {
+    {"actuarial_science", model_accessor, manifest_document()},
 };
 
 }  // namespace

@@ -1,0 +1,10 @@
+#pragma once
+// The catalogue index document, compiled into the program from
+// data/catalogue_index.json. Nothing is read from a file at run time.
+#include <string_view>
+
+namespace qv::desk {
+
+std::string_view catalogue_index_document();
+
+}  // namespace qv::desk

@@ -1,0 +1,47 @@
+#pragma once
+// The input form of a capability: one field per input, with its starting
+// texts taken from the worked example of the manifest.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "data/manifest.hpp"
+#include "pack/pack.hpp"
+#include "pack/quantity_kind.hpp"
+
+namespace qv::desk {
+
+struct FormField {
+  std::string name;
+  std::string label;
+  std::string unit;  // "" and "1" both mean: no unit
+  std::string kind;  // "number", "integer", "vector", "matrix", "choice", "boolean"...
+  std::vector<std::string> choices;
+  std::string value;
+  std::string unit_text;
+  std::string example;
+  std::string example_unit;
+  bool required = true;
+};
+
+struct CapabilityForm {
+  std::string key;
+  std::vector<FormField> fields;
+  std::optional<std::string> target;
+  std::optional<std::string> example_target;
+  std::string model;
+  bool choose_target = false;
+};
+
+// The form of the built-in model's capability with exactly this id.
+std::optional<CapabilityForm> build_form(std::string_view capability);
+
+// The same from a given model data and manifest.
+std::optional<CapabilityForm> build_form_from(const Pack& pack, const Manifest& manifest, std::string_view capability);
+
+// The canonical unit of a quantity kind; empty for a kind the table lacks.
+std::string kind_unit(const std::unordered_map<std::string, QuantityKind>& kinds, std::string_view kind);
+
+}  // namespace qv::desk
