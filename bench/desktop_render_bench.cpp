@@ -43,9 +43,9 @@ void BM_RenderFigure(benchmark::State& state) {
     return;
   }
   const float scale = static_cast<float>(state.range(0));
-  benchmark::DoNotOptimize(desktop::render_figure(svg, false, scale));  // font set-up, once
+  benchmark::DoNotOptimize(desk::render_figure(svg, false, scale));  // font set-up, once
   for (auto _ : state) {
-    auto image = desktop::render_figure(svg, state.range(1) != 0, scale);
+    auto image = desk::render_figure(svg, state.range(1) != 0, scale);
     benchmark::DoNotOptimize(image);
   }
 }
@@ -53,14 +53,14 @@ BENCHMARK(BM_RenderFigure)->Args({1, 0})->Args({2, 0})->Args({2, 1})->Unit(bench
 
 // Text metrics with the cost of a real text engine left out: the layout's
 // own work is what is measured.
-struct EvenText : desktop::math::LaidOutText {
+struct EvenText : desk::math::LaidOutText {
   float w;
   explicit EvenText(float width) : w(width) {}
   float width() const override { return w; }
   std::optional<float> first_baseline() const override { return w > 0 ? std::optional<float>(0.8f * w) : std::nullopt; }
 };
-struct EvenMetrics : desktop::math::TextMetrics {
-  std::shared_ptr<const desktop::math::LaidOutText> lay_out(std::string_view text, std::string_view, float size,
+struct EvenMetrics : desk::math::TextMetrics {
+  std::shared_ptr<const desk::math::LaidOutText> lay_out(std::string_view text, std::string_view, float size,
                                                            std::uint32_t) const override {
     return std::make_shared<EvenText>(0.55f * size * static_cast<float>(text.size()));
   }
@@ -81,10 +81,10 @@ void BM_LayoutFormulas(benchmark::State& state) {
   std::vector<JsonValue> trees;
   for (const char* text : kFormulas) trees.push_back(std::get<JsonValue>(json_parse(text)));
   const EvenMetrics metrics;
-  const desktop::math::MathContext ctx{metrics, 0xffffffffu};
+  const desk::math::MathContext ctx{metrics, 0xffffffffu};
   for (auto _ : state) {
     for (const JsonValue& tree : trees) {
-      auto lines = desktop::math::layout_equation_lines(ctx, tree, static_cast<float>(state.range(0)));
+      auto lines = desk::math::layout_equation_lines(ctx, tree, static_cast<float>(state.range(0)));
       benchmark::DoNotOptimize(lines);
     }
   }

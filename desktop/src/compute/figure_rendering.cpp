@@ -1,5 +1,7 @@
 #include "compute/figure_rendering.hpp"
 
+#include "compute/svg_sanitize.hpp"
+
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
@@ -10,7 +12,7 @@
 
 #include "compute/svg_fonts.hpp"
 
-namespace qv::desktop {
+namespace qv::desk {
 
 namespace {
 
@@ -125,7 +127,7 @@ Rgba straight_alpha(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t
 
 std::optional<RasterImage> render_figure(std::string_view svg_text, bool dark, float scale) {
   if (svg_text.empty()) return std::nullopt;
-  std::string svg(svg_text);
+  std::string svg = sanitize_svg(svg_text);
   if (dark) svg = dark_theme_greys(std::move(svg));
   ensure_svg_fonts();
   Handle handle = build_tree(svg);
@@ -140,4 +142,4 @@ std::optional<RasterImage> render_figure(std::string_view svg_text, bool dark, f
   return image;
 }
 
-}  // namespace qv::desktop
+}  // namespace qv::desk

@@ -8,7 +8,7 @@
 
 #include "compute/raster_image.hpp"
 
-namespace qv::desktop {
+namespace qv::desk {
 
 inline constexpr std::uint32_t kMaxImageSide = 4096;
 
@@ -31,4 +31,4 @@ struct Rgba {
 };
 Rgba straight_alpha(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
 
-}  // namespace qv::desktop
+}  // namespace qv::desk

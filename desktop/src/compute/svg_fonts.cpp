@@ -12,7 +12,7 @@
 
 #include "fonts/embedded_fonts.hpp"
 
-namespace qv::desktop {
+namespace qv::desk {
 
 namespace {
 
@@ -71,4 +71,4 @@ void ensure_svg_fonts() {
   std::call_once(once, build_svg_fonts);
 }
 
-}  // namespace qv::desktop
+}  // namespace qv::desk

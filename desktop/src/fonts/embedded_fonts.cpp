@@ -19,7 +19,7 @@ QV_EMBED_FONT(qv_font_serif_book, "DejaVuSerif.ttf")
 QV_EMBED_FONT(qv_font_serif_italic, "DejaVuSerif-Italic.ttf")
 QV_EMBED_FONT(qv_font_serif_bold, "DejaVuSerif-Bold.ttf")
 
-namespace qv::desktop {
+namespace qv::desk {
 
 namespace {
 
@@ -53,4 +53,4 @@ std::string_view font_file_name(FontFace face) {
   return {};
 }
 
-}  // namespace qv::desktop
+}  // namespace qv::desk

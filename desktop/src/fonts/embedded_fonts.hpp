@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-namespace qv::desktop {
+namespace qv::desk {
 
 enum class FontFace {
   SansBook,
@@ -26,4 +26,4 @@ std::string_view font_bytes(FontFace face);
 // The face's file name, for messages and the fontconfig registration.
 std::string_view font_file_name(FontFace face);
 
-}  // namespace qv::desktop
+}  // namespace qv::desk

@@ -5,7 +5,7 @@
 #include "math/formula_nodes.hpp"
 #include "math/math_layout.hpp"
 
-namespace qv::desktop::math {
+namespace qv::desk::math {
 
 namespace {
 
@@ -102,4 +102,4 @@ std::optional<FormulaLine> layout_condition(const MathContext& ctx, const JsonVa
   return out;
 }
 
-}  // namespace qv::desktop::math
+}  // namespace qv::desk::math

@@ -9,7 +9,7 @@
 #include "math/math_box.hpp"
 #include "math/text_metrics.hpp"
 
-namespace qv::desktop::math {
+namespace qv::desk::math {
 
 inline constexpr float kEquationSize = 21.0f;
 inline constexpr float kConditionSize = 15.5f;
@@ -36,4 +36,4 @@ std::vector<JsonValue> equation_segments(const JsonValue& tree);
 // but not below three quarters of its size; none when nested too deep.
 std::optional<FormulaLine> layout_condition(const MathContext& ctx, const JsonValue& tree, float available);
 
-}  // namespace qv::desktop::math
+}  // namespace qv::desk::math

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-namespace qv::desktop::math {
+namespace qv::desk::math {
 
 std::string_view node_tag(const JsonValue& node) {
   if (!node.is_array() || node.as_array().empty() || !node.as_array().front().is_string()) return {};
@@ -57,4 +57,4 @@ std::size_t char_count(std::string_view text) {
   return count;
 }
 
-}  // namespace qv::desktop::math
+}  // namespace qv::desk::math

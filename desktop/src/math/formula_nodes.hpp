@@ -5,7 +5,7 @@
 
 #include "json/json.hpp"
 
-namespace qv::desktop::math {
+namespace qv::desk::math {
 
 // The tag of a node; empty when the value is not a node.
 std::string_view node_tag(const JsonValue& node);
@@ -26,4 +26,4 @@ std::size_t nesting_depth(const JsonValue& value);
 // Unicode characters in UTF-8 text.
 std::size_t char_count(std::string_view text);
 
-}  // namespace qv::desktop::math
+}  // namespace qv::desk::math

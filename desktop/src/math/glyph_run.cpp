@@ -3,7 +3,7 @@
 
 #include "math/math_layout.hpp"
 
-namespace qv::desktop::math {
+namespace qv::desk::math {
 
 namespace {
 
@@ -45,4 +45,4 @@ MathBox layout_glyph_run(const MathContext& ctx, std::string_view text, std::str
   return box;
 }
 
-}  // namespace qv::desktop::math
+}  // namespace qv::desk::math

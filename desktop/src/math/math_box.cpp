@@ -1,6 +1,6 @@
 #include "math/math_box.hpp"
 
-namespace qv::desktop::math {
+namespace qv::desk::math {
 
 namespace {
 
@@ -45,4 +45,4 @@ MathBox space_box(float width) {
   return box;
 }
 
-}  // namespace qv::desktop::math
+}  // namespace qv::desk::math

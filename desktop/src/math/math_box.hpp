@@ -7,7 +7,7 @@
 
 #include "math/text_metrics.hpp"
 
-namespace qv::desktop::math {
+namespace qv::desk::math {
 
 struct Vec2 {
   float x = 0;
@@ -53,4 +53,4 @@ void place_box(MathBox& target, MathBox&& source, float dx, float dy);
 // An empty box of the given width (a space).
 MathBox space_box(float width);
 
-}  // namespace qv::desktop::math
+}  // namespace qv::desk::math

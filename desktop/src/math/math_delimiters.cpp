@@ -3,7 +3,7 @@
 
 #include "math/math_layout.hpp"
 
-namespace qv::desktop::math {
+namespace qv::desk::math {
 
 namespace {
 
@@ -102,4 +102,4 @@ MathBox layout_delimited(const MathContext& ctx, std::string_view open, std::str
   return box;
 }
 
-}  // namespace qv::desktop::math
+}  // namespace qv::desk::math

@@ -5,7 +5,7 @@
 
 #include "math/formula_nodes.hpp"
 
-namespace qv::desktop::math {
+namespace qv::desk::math {
 
 namespace {
 
@@ -169,4 +169,4 @@ MathBox layout_accent(const MathContext& ctx, std::string_view name, const JsonV
   return box;
 }
 
-}  // namespace qv::desktop::math
+}  // namespace qv::desk::math

@@ -10,7 +10,7 @@
 #include "math/math_style.hpp"
 #include "math/text_metrics.hpp"
 
-namespace qv::desktop::math {
+namespace qv::desk::math {
 
 // Nesting (of JSON arrays) beyond which a tree is not laid out at all: the
 // deepest a parsed document can be.
@@ -42,4 +42,4 @@ MathBox layout_matrix(const MathContext& ctx, const JsonValue& rows, std::string
 float glyph_ascent_em(std::string_view text);
 float glyph_descent_em(std::string_view text);
 
-}  // namespace qv::desktop::math
+}  // namespace qv::desk::math

@@ -2,7 +2,7 @@
 
 #include "math/math_layout.hpp"
 
-namespace qv::desktop::math {
+namespace qv::desk::math {
 
 namespace {
 
@@ -104,4 +104,4 @@ MathBox layout_matrix(const MathContext& ctx, const JsonValue& rows, std::string
   return box;
 }
 
-}  // namespace qv::desktop::math
+}  // namespace qv::desk::math

@@ -4,7 +4,7 @@
 #include "math/formula_nodes.hpp"
 #include "math/math_layout.hpp"
 
-namespace qv::desktop::math {
+namespace qv::desk::math {
 
 namespace {
 
@@ -99,4 +99,4 @@ MathBox layout_row(const MathContext& ctx, const JsonArray& children, const Math
   return row;
 }
 
-}  // namespace qv::desktop::math
+}  // namespace qv::desk::math

@@ -3,7 +3,7 @@
 #include "math/formula_nodes.hpp"
 #include "math/math_layout.hpp"
 
-namespace qv::desktop::math {
+namespace qv::desk::math {
 
 namespace {
 
@@ -141,4 +141,4 @@ MathBox layout_large_operator(const MathContext& ctx, std::string_view op, const
   return box;
 }
 
-}  // namespace qv::desktop::math
+}  // namespace qv::desk::math

@@ -1,7 +1,7 @@
 #pragma once
 #include <algorithm>
 
-namespace qv::desktop::math {
+namespace qv::desk::math {
 
 struct MathStyle {
   float size = 0;       // the current font size
@@ -13,4 +13,4 @@ inline MathStyle script_style(const MathStyle& s) {
   return {std::max(0.71f * s.size, 0.5f * s.base_size), s.base_size, false};
 }
 
-}  // namespace qv::desktop::math
+}  // namespace qv::desk::math

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-namespace qv::desktop::math {
+namespace qv::desk::math {
 
 class LaidOutText {
  public:
@@ -32,4 +32,4 @@ struct MathContext {
   std::uint32_t colour = 0xffffffff;  // RGBA, given to every glyph run
 };
 
-}  // namespace qv::desktop::math
+}  // namespace qv::desk::math

@@ -3,7 +3,7 @@
 #include "fixed_metrics.hpp"
 #include "math/math_layout.hpp"
 
-namespace qv::desktop::math {
+namespace qv::desk::math {
 namespace {
 
 using testing::FixedMetrics;
@@ -155,4 +155,4 @@ TEST_F(DelimitersAndMatrices, UnequalRowsAndNoRows) {
 }
 
 }  // namespace
-}  // namespace qv::desktop::math
+}  // namespace qv::desk::math

@@ -4,7 +4,7 @@
 
 #include "fixed_metrics.hpp"
 
-namespace qv::desktop::math {
+namespace qv::desk::math {
 namespace {
 
 using testing::FixedMetrics;
@@ -214,4 +214,4 @@ TEST_F(FormulaLayout, PlaceBoxOffsetsItemsAndKeepsExtentsOnNaN) {
 }
 
 }  // namespace
-}  // namespace qv::desktop::math
+}  // namespace qv::desk::math

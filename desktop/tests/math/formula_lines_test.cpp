@@ -7,7 +7,7 @@
 #include "fixed_metrics.hpp"
 #include "math/math_layout.hpp"
 
-namespace qv::desktop::math {
+namespace qv::desk::math {
 namespace {
 
 using testing::FixedMetrics;
@@ -132,4 +132,4 @@ TEST_F(FormulaLines, DeepTreesFallBackWithoutCrashing) {
 }
 
 }  // namespace
-}  // namespace qv::desktop::math
+}  // namespace qv::desk::math

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace qv::desktop {
+namespace qv::desk {
 namespace {
 
 std::string svg_of(std::string_view size, std::string_view body) {
@@ -173,4 +173,4 @@ TEST(FigureRendering, WorkerThreadsDrawTheSameImage) {
 }
 
 }  // namespace
-}  // namespace qv::desktop
+}  // namespace qv::desk

@@ -10,7 +10,7 @@
 #include "lib/engine_figures.hpp"
 #include "model/model.hpp"
 
-namespace qv::desktop {
+namespace qv::desk {
 namespace {
 
 bool is_built(const Pack& pack, const std::string& key) {
@@ -55,4 +55,4 @@ TEST(WorkedExampleFigures, EveryFigureDrawsAtTheFigureSize) {
 }
 
 }  // namespace
-}  // namespace qv::desktop
+}  // namespace qv::desk
