@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/error_answers.hpp"
+#include "text/echo_text.hpp"
 #include "engine/solve_procedure.hpp"
 #include "engine/solve_relation.hpp"
 #include "engine/outcome.hpp"
@@ -19,7 +20,7 @@ Answer dispatch(const Pack& model, std::string_view key, const std::vector<Named
   for (const Relation& r : model.relations)
     if (r.key == key) return solve_relation(model, r, inputs, target);
   std::string message = "unknown capability '";
-  message.append(key).append("'");
+  message.append(shorten_echo(key)).append("'");
   return make_error_answer(Outcome::InvalidInput, message);
 }
 

@@ -145,7 +145,7 @@ TEST(CoerceInput, IntegerReadsWholeNumbersWrittenExactly) {
       {n, T(""), "n: '' is not a number"},
       {n, J("null"), "n: None is not a number"},
       {n, J("[1]"), "n: [1] is not a number"},
-      {n, J("1e400"), "n: nan is not a number"},
+      {n, J("1e400"), "n: 1e400 is not a number"},
       {n, F(kNan), "n: nan is not a finite number"},
       {n, T("inf"), "n: 'inf' is not a finite number"},
       {n, T("-1e999"), "n: '-1e999' is not a finite number"},
@@ -190,7 +190,7 @@ TEST(CoerceInput, VectorReadsListsAndTextsBeforeCheckingLength) {
       {v, J("[1, null]"), "v: None is not a number"},
       {v, J("[1, [2]]"), "v: [2] is not a number"},
       {v, J(R"([1, "nan"])"), "v: 'nan' is not a finite number"},
-      {v, J("[1, 1e999]"), "v: nan is not a finite number"},
+      {v, J("[1, 1e999]"), "v: 1e999 is not a number"},
       {v, I(5), "<not of type>"},
       {v, F(5.0), "<not of type>"},
       {v, J("null"), "<not of type>"},
@@ -378,8 +378,7 @@ TEST(InputAsList, ConvertsArrayElementsAsRequestValuesAndTakesObjectKeys) {
   EXPECT_EQ((*list)[2], T("a"));
   EXPECT_EQ((*list)[3], J("null"));
   EXPECT_EQ((*list)[4], J("[2]"));
-  ASSERT_TRUE((*list)[5].is_float());
-  EXPECT_TRUE(std::isnan((*list)[5].as_float()));
+  EXPECT_EQ((*list)[5], J("1e999"));  // kept as written, for the refusal's echo
   EXPECT_EQ((*list)[6], F(9223372036854775808.0));
   EXPECT_EQ((*list)[7], I(0));
 
@@ -408,7 +407,7 @@ TEST(InputToNumber, ReadsByVariant) {
       {T("1 5"), std::string("x: '1 5' is not a number")},
       {J("false"), std::string("x: expected a number, got False")},
       {J("{}"), std::string("x: {} is not a number")},
-      {J("-1e400"), std::string("x: nan is not a number")},
+      {J("-1e400"), std::string("x: -1e400 is not a number")},
       {F(-std::numeric_limits<double>::infinity()), std::string("x: -inf is not a finite number")},
       {T("-Infinity"), std::string("x: '-Infinity' is not a finite number")},
       {J(R"("nan")"), std::string("x: 'nan' is not a finite number")},
@@ -459,9 +458,8 @@ TEST(CoerceInputLarge, EdgeTexts) {
   std::string words;
   for (int i = 0; i < 200000; ++i) words += "a ";
   const std::string unreadable = describe(coerce_input(spec("g", "edges"), T(words)));
-  words.pop_back();
-  EXPECT_TRUE(unreadable == "g: cannot read the edge '" + words + "'; write 'A-B 4' or 'A B 4'")
-      << unreadable.substr(0, 80);
+  // The piece is echoed by its start and an ellipsis.
+  EXPECT_EQ(unreadable, "g: cannot read the edge '" + words.substr(0, 60) + "...'; write 'A-B 4' or 'A B 4'");
 }
 
 }  // namespace
