@@ -1,5 +1,6 @@
 #pragma once
 // The per-type rules behind coerce_input, and the messages they share.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +19,12 @@ CoerceResult coerce_integer(const InputSpec& spec, const InputValue& value);
 CoerceResult coerce_vector(const InputSpec& spec, const InputValue& value);
 CoerceResult coerce_matrix(const InputSpec& spec, const InputValue& value);
 CoerceResult coerce_edges(const InputSpec& spec, const InputValue& value);
+
+// The largest matrix an input takes: 200 rows of 200 entries, far beyond a
+// loss triangle or a table of risks and periods that a person types, small
+// enough that reading and solving it stays quick.
+inline constexpr std::size_t kMaxMatrixRows = 200;
+inline constexpr std::size_t kMaxMatrixColumns = 200;
 
 // "{symbol}: {rest}" as a Message refusal.
 inline CoerceError refuse(const InputSpec& spec, std::string_view rest) {

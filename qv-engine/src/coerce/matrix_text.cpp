@@ -1,5 +1,7 @@
 #include "coerce/matrix_text.hpp"
 
+#include <algorithm>
+
 #include "coerce/list_text.hpp"
 #include "text/unicode.hpp"
 
@@ -55,11 +57,25 @@ std::vector<std::string_view> plain_rows(std::string_view t) {
   return rows;
 }
 
+std::vector<std::string_view> row_texts_of(std::string_view text) {
+  const std::string_view t = trim_white_space(text);
+  return t.starts_with("[[") ? bracket_rows(t) : plain_rows(t);
+}
+
 }  // namespace
 
+MatrixTextShape matrix_text_shape(std::string_view text) {
+  MatrixTextShape shape;
+  for (std::string_view row : row_texts_of(text)) {
+    if (trim_white_space(row).empty()) continue;
+    ++shape.rows;
+    shape.widest_row = std::max(shape.widest_row, count_list_items(row));
+  }
+  return shape;
+}
+
 std::vector<std::vector<std::string>> read_matrix_text(std::string_view text) {
-  const std::string_view t = trim_white_space(text);
-  const std::vector<std::string_view> row_texts = t.starts_with("[[") ? bracket_rows(t) : plain_rows(t);
+  const std::vector<std::string_view> row_texts = row_texts_of(text);
   std::vector<std::vector<std::string>> rows;
   for (std::string_view row : row_texts)
     if (!trim_white_space(row).empty()) rows.push_back(split_list_text(row));

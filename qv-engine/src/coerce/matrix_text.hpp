@@ -1,10 +1,19 @@
 #pragma once
 // A matrix typed as text: "1 2; 3 4", "[[1, 2], [3, 4]]" or "[[1 2] [3 4]]".
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace qv {
+
+// The number of rows read_matrix_text gives and the number of items of its
+// longest row, found without copying any item.
+struct MatrixTextShape {
+  std::size_t rows = 0;
+  std::size_t widest_row = 0;
+};
+MatrixTextShape matrix_text_shape(std::string_view text);
 
 // The rows, each a list of item texts (split_list_text of the row's text).
 // Rows are not checked for equal length here.

@@ -433,15 +433,48 @@ TEST(CoerceInputLarge, ListOfAMillionItems) {
 
 TEST(CoerceInputLarge, MatrixTexts) {
   std::string plain = "1 2", bracketed = "[[1, 2]";
-  for (int r = 0; r < 100000; ++r) {
+  for (int r = 1; r < 200; ++r) {
     plain += "; 1 2";
     bracketed += ", [1, 2]";
   }
   for (const std::string& text : {plain, bracketed + "]"}) {
     auto matrix = coerce_input(spec("m", "matrix"), T(text));
     ASSERT_TRUE(std::holds_alternative<CoercedValue>(matrix));
-    EXPECT_EQ(std::get<CoercedValue::Matrix>(std::get<CoercedValue>(matrix).data).size(), 100001u);
+    EXPECT_EQ(std::get<CoercedValue::Matrix>(std::get<CoercedValue>(matrix).data).size(), 200u);
   }
+  // One row more is refused by its count, before any cell is read: the bad
+  // cell "x" is never reached.
+  for (const std::string& text : {plain + "; x 2", bracketed + ", [x, 2]]"})
+    EXPECT_EQ(describe(coerce_input(spec("m", "matrix"), T(text))), "m: allows at most 200 rows, got 201");
+}
+
+// A matrix has at most 200 rows of at most 200 entries, checked before its
+// cells are copied or read; a list longer than its max_length likewise.
+TEST(CoerceInputLarge, SizesAreCheckedBeforeReading) {
+  auto repeat = [](const std::string& item, int n, const std::string& sep) {
+    std::string out = item;
+    for (int i = 1; i < n; ++i) out += sep + item;
+    return out;
+  };
+  const InputSpec m = spec("m", "matrix");
+  const std::string row200 = repeat("1", 200, " "), row201 = repeat("1", 201, " ");
+  EXPECT_EQ(describe(coerce_input(m, T(repeat(row200, 200, "; ")))).substr(0, 9), "= matrix ");
+  EXPECT_EQ(describe(coerce_input(m, T(row201 + "; x"))), "m: allows at most 200 entries in a row, got 201");
+  EXPECT_EQ(describe(coerce_input(m, J("[[" + repeat("1", 201, ",") + "], [\"x\"]]"))),
+            "m: allows at most 200 entries in a row, got 201");
+  EXPECT_EQ(describe(coerce_input(m, J("[" + repeat("[1]", 201, ",") + "]"))), "m: allows at most 200 rows, got 201");
+  EXPECT_EQ(describe(coerce_input(m, J("[\"" + std::string(201, '7') + "\"]"))),
+            "m: allows at most 200 entries in a row, got 201");
+
+  InputSpec v = spec("v", "vector");
+  v.max_length = 3;
+  EXPECT_EQ(describe(coerce_input(v, T("1, 2, x, 4"))), "v: allows at most 3 entries, got 4");
+  EXPECT_EQ(describe(coerce_input(v, J(R"([1, 2, "x", 4])"))), "v: allows at most 3 entries, got 4");
+  EXPECT_EQ(describe(coerce_input(v, J(R"({"a": 1, "b": 2, "c": 3, "d": 4})"))), "v: allows at most 3 entries, got 4");
+  // Within the limit a bad element still wins over a short list.
+  v.min_length = 3;
+  EXPECT_EQ(describe(coerce_input(v, T("x"))), "v: 'x' is not a number");
+  EXPECT_EQ(describe(coerce_input(v, T("1, 2, 3"))), "= vector [1.0, 2.0, 3.0]");
 }
 
 // Splitting once checked the whole text's encoding for every separator found.
