@@ -25,7 +25,7 @@ std::string text_list_request(std::int64_t n) {
   return R"({"key":"act_kaplan_meier","inputs":{"times":")" + list + R"(","events":[1]},"target":null})";
 }
 
-// act_chain_ladder_factors takes a matrix of at most 200 rows.
+// act_chain_ladder_factors takes a matrix of at most 500 rows.
 std::string matrix_request(std::int64_t rows) {
   std::string text = "100 110 120";
   for (std::int64_t r = 1; r < rows; ++r) text += "; 100 110 120";

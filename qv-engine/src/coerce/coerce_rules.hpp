@@ -20,11 +20,12 @@ CoerceResult coerce_vector(const InputSpec& spec, const InputValue& value);
 CoerceResult coerce_matrix(const InputSpec& spec, const InputValue& value);
 CoerceResult coerce_edges(const InputSpec& spec, const InputValue& value);
 
-// The largest matrix an input takes: 200 rows of 200 entries, far beyond a
-// loss triangle or a table of risks and periods that a person types, small
-// enough that reading and solving it stays quick.
-inline constexpr std::size_t kMaxMatrixRows = 200;
-inline constexpr std::size_t kMaxMatrixColumns = 200;
+// The largest matrix an input takes: 500 rows of 500 entries, as long as the
+// longest list an input takes. Far beyond a loss triangle, a table of risks
+// and periods or a set of points that a person types or plots, small enough
+// that reading and solving it stays quick.
+inline constexpr std::size_t kMaxMatrixRows = 500;
+inline constexpr std::size_t kMaxMatrixColumns = 500;
 
 // "{symbol}: {rest}" as a Message refusal.
 inline CoerceError refuse(const InputSpec& spec, std::string_view rest) {

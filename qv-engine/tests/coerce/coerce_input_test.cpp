@@ -433,22 +433,22 @@ TEST(CoerceInputLarge, ListOfAMillionItems) {
 
 TEST(CoerceInputLarge, MatrixTexts) {
   std::string plain = "1 2", bracketed = "[[1, 2]";
-  for (int r = 1; r < 200; ++r) {
+  for (int r = 1; r < 500; ++r) {
     plain += "; 1 2";
     bracketed += ", [1, 2]";
   }
   for (const std::string& text : {plain, bracketed + "]"}) {
     auto matrix = coerce_input(spec("m", "matrix"), T(text));
     ASSERT_TRUE(std::holds_alternative<CoercedValue>(matrix));
-    EXPECT_EQ(std::get<CoercedValue::Matrix>(std::get<CoercedValue>(matrix).data).size(), 200u);
+    EXPECT_EQ(std::get<CoercedValue::Matrix>(std::get<CoercedValue>(matrix).data).size(), 500u);
   }
   // One row more is refused by its count, before any cell is read: the bad
   // cell "x" is never reached.
   for (const std::string& text : {plain + "; x 2", bracketed + ", [x, 2]]"})
-    EXPECT_EQ(describe(coerce_input(spec("m", "matrix"), T(text))), "m: allows at most 200 rows, got 201");
+    EXPECT_EQ(describe(coerce_input(spec("m", "matrix"), T(text))), "m: allows at most 500 rows, got 501");
 }
 
-// A matrix has at most 200 rows of at most 200 entries, checked before its
+// A matrix has at most 500 rows of at most 500 entries, checked before its
 // cells are copied or read; a list longer than its max_length likewise.
 TEST(CoerceInputLarge, SizesAreCheckedBeforeReading) {
   auto repeat = [](const std::string& item, int n, const std::string& sep) {
@@ -457,14 +457,14 @@ TEST(CoerceInputLarge, SizesAreCheckedBeforeReading) {
     return out;
   };
   const InputSpec m = spec("m", "matrix");
-  const std::string row200 = repeat("1", 200, " "), row201 = repeat("1", 201, " ");
-  EXPECT_EQ(describe(coerce_input(m, T(repeat(row200, 200, "; ")))).substr(0, 9), "= matrix ");
-  EXPECT_EQ(describe(coerce_input(m, T(row201 + "; x"))), "m: allows at most 200 entries in a row, got 201");
-  EXPECT_EQ(describe(coerce_input(m, J("[[" + repeat("1", 201, ",") + "], [\"x\"]]"))),
-            "m: allows at most 200 entries in a row, got 201");
-  EXPECT_EQ(describe(coerce_input(m, J("[" + repeat("[1]", 201, ",") + "]"))), "m: allows at most 200 rows, got 201");
-  EXPECT_EQ(describe(coerce_input(m, J("[\"" + std::string(201, '7') + "\"]"))),
-            "m: allows at most 200 entries in a row, got 201");
+  const std::string row500 = repeat("1", 500, " "), row501 = repeat("1", 501, " ");
+  EXPECT_EQ(describe(coerce_input(m, T(repeat(row500, 500, "; ")))).substr(0, 9), "= matrix ");
+  EXPECT_EQ(describe(coerce_input(m, T(row501 + "; x"))), "m: allows at most 500 entries in a row, got 501");
+  EXPECT_EQ(describe(coerce_input(m, J("[[" + repeat("1", 501, ",") + "], [\"x\"]]"))),
+            "m: allows at most 500 entries in a row, got 501");
+  EXPECT_EQ(describe(coerce_input(m, J("[" + repeat("[1]", 501, ",") + "]"))), "m: allows at most 500 rows, got 501");
+  EXPECT_EQ(describe(coerce_input(m, J("[\"" + std::string(501, '7') + "\"]"))),
+            "m: allows at most 500 entries in a row, got 501");
 
   InputSpec v = spec("v", "vector");
   v.max_length = 3;
