@@ -460,11 +460,13 @@ TEST(CoerceInputLarge, SizesAreCheckedBeforeReading) {
   const std::string row500 = repeat("1", 500, " "), row501 = repeat("1", 501, " ");
   EXPECT_EQ(describe(coerce_input(m, T(repeat(row500, 500, "; ")))).substr(0, 9), "= matrix ");
   EXPECT_EQ(describe(coerce_input(m, T(row501 + "; x"))), "m: allows at most 500 entries in a row, got 501");
-  EXPECT_EQ(describe(coerce_input(m, J("[[" + repeat("1", 501, ",") + "], [\"x\"]]"))),
-            "m: allows at most 500 entries in a row, got 501");
-  EXPECT_EQ(describe(coerce_input(m, J("[" + repeat("[1]", 501, ",") + "]"))), "m: allows at most 500 rows, got 501");
-  EXPECT_EQ(describe(coerce_input(m, J("[\"" + std::string(501, '7') + "\"]"))),
-            "m: allows at most 500 entries in a row, got 501");
+  std::string wide_row = "[[", many_rows = "[", long_text_row = "[\"";
+  wide_row.append(repeat("1", 501, ",")).append("], [\"x\"]]");
+  many_rows.append(repeat("[1]", 501, ",")).append("]");
+  long_text_row.append(501, '7').append("\"]");
+  EXPECT_EQ(describe(coerce_input(m, J(wide_row))), "m: allows at most 500 entries in a row, got 501");
+  EXPECT_EQ(describe(coerce_input(m, J(many_rows))), "m: allows at most 500 rows, got 501");
+  EXPECT_EQ(describe(coerce_input(m, J(long_text_row))), "m: allows at most 500 entries in a row, got 501");
 
   InputSpec v = spec("v", "vector");
   v.max_length = 3;
