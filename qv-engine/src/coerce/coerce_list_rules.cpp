@@ -68,10 +68,11 @@ std::optional<CoerceError> check_max_length_first(const InputSpec& spec, const I
 }
 
 // The matrix's shape as read, counted without copying any cell: text rows
-// and items, or the elements of a list-like value and of each of its rows.
+// and items (up to the first that passes a limit), or the elements of a
+// list-like value and of each of its rows.
 // A row that is not list-like counts as empty; the reading refuses it later.
 MatrixTextShape matrix_shape(const InputValue& value) {
-  if (value.is_text()) return matrix_text_shape(value.as_text());
+  if (value.is_text()) return matrix_text_shape(value.as_text(), kMaxMatrixRows, kMaxMatrixColumns);
   MatrixTextShape shape;
   if (!value.is_json()) return shape;
   const JsonValue& j = value.as_json();
@@ -91,10 +92,9 @@ MatrixTextShape matrix_shape(const InputValue& value) {
 std::optional<CoerceError> check_matrix_shape(const InputSpec& spec, const InputValue& value) {
   const MatrixTextShape shape = matrix_shape(value);
   if (shape.rows > kMaxMatrixRows)
-    return refuse(spec, "allows at most " + std::to_string(kMaxMatrixRows) + " rows, got " + std::to_string(shape.rows));
+    return refuse(spec, "allows at most " + std::to_string(kMaxMatrixRows) + " rows");
   if (shape.widest_row > kMaxMatrixColumns)
-    return refuse(spec, "allows at most " + std::to_string(kMaxMatrixColumns) + " entries in a row, got " +
-                            std::to_string(shape.widest_row));
+    return refuse(spec, "allows at most " + std::to_string(kMaxMatrixColumns) + " entries in a row");
   return std::nullopt;
 }
 

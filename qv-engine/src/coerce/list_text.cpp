@@ -14,7 +14,9 @@ void for_each_list_item(std::string_view text, Item item) {
   std::size_t start = 0;  // first byte of the current item
   for (std::size_t pos = 0; pos < t.size();) {
     const std::size_t at = pos;
-    const char32_t cp = utf8_next(t, pos);
+    // ASCII, most of every list, is taken byte by byte without decoding.
+    const auto byte = static_cast<unsigned char>(t[pos]);
+    const char32_t cp = byte < 0x80 ? t[pos++] : utf8_next(t, pos);
     if (cp != ',' && cp != ';' && !is_white_space(cp)) continue;
     if (at > start) item(t.substr(start, at - start));
     start = pos;

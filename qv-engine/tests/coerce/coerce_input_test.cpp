@@ -445,7 +445,7 @@ TEST(CoerceInputLarge, MatrixTexts) {
   // One row more is refused by its count, before any cell is read: the bad
   // cell "x" is never reached.
   for (const std::string& text : {plain + "; x 2", bracketed + ", [x, 2]]"})
-    EXPECT_EQ(describe(coerce_input(spec("m", "matrix"), T(text))), "m: allows at most 500 rows, got 501");
+    EXPECT_EQ(describe(coerce_input(spec("m", "matrix"), T(text))), "m: allows at most 500 rows");
 }
 
 // A matrix has at most 500 rows of at most 500 entries, checked before its
@@ -459,14 +459,14 @@ TEST(CoerceInputLarge, SizesAreCheckedBeforeReading) {
   const InputSpec m = spec("m", "matrix");
   const std::string row500 = repeat("1", 500, " "), row501 = repeat("1", 501, " ");
   EXPECT_EQ(describe(coerce_input(m, T(repeat(row500, 500, "; ")))).substr(0, 9), "= matrix ");
-  EXPECT_EQ(describe(coerce_input(m, T(row501 + "; x"))), "m: allows at most 500 entries in a row, got 501");
+  EXPECT_EQ(describe(coerce_input(m, T(row501 + "; x"))), "m: allows at most 500 entries in a row");
   std::string wide_row = "[[", many_rows = "[", long_text_row = "[\"";
   wide_row.append(repeat("1", 501, ",")).append("], [\"x\"]]");
   many_rows.append(repeat("[1]", 501, ",")).append("]");
   long_text_row.append(501, '7').append("\"]");
-  EXPECT_EQ(describe(coerce_input(m, J(wide_row))), "m: allows at most 500 entries in a row, got 501");
-  EXPECT_EQ(describe(coerce_input(m, J(many_rows))), "m: allows at most 500 rows, got 501");
-  EXPECT_EQ(describe(coerce_input(m, J(long_text_row))), "m: allows at most 500 entries in a row, got 501");
+  EXPECT_EQ(describe(coerce_input(m, J(wide_row))), "m: allows at most 500 entries in a row");
+  EXPECT_EQ(describe(coerce_input(m, J(many_rows))), "m: allows at most 500 rows");
+  EXPECT_EQ(describe(coerce_input(m, J(long_text_row))), "m: allows at most 500 entries in a row");
 
   InputSpec v = spec("v", "vector");
   v.max_length = 3;
