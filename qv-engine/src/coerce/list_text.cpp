@@ -17,7 +17,9 @@ void for_each_list_item(std::string_view text, Item item) {
     // ASCII, most of every list, is taken byte by byte without decoding.
     const auto byte = static_cast<unsigned char>(t[pos]);
     const char32_t cp = byte < 0x80 ? t[pos++] : utf8_next(t, pos);
-    if (cp != ',' && cp != ';' && !is_white_space(cp)) continue;
+    const bool separator = cp < 0x80 ? cp == ',' || cp == ';' || cp == ' ' || (cp >= '\t' && cp <= '\r')
+                                     : is_white_space(cp);
+    if (!separator) continue;
     if (at > start) item(t.substr(start, at - start));
     start = pos;
   }
