@@ -35,9 +35,10 @@ Model build_model(std::string_view document) {
 const Model& model_accessor() {
   // A function-local static is initialised exactly once, by the first caller,
   // while concurrent callers wait; afterwards reaching it costs one load and
-  // test, without a lock.
-  static const Model model = build_model(model_data_document());
-  return model;
+  // test, without a lock. The model is never destroyed: detached workers may
+  // still be solving while the process exits.
+  static const Model* const model = new Model(build_model(model_data_document()));
+  return *model;
 }
 
 void init_model() { (void)model_accessor(); }

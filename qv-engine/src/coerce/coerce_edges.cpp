@@ -18,7 +18,7 @@ using Item = std::vector<InputValue>;
 std::variant<std::vector<Item>, CoerceError> text_edge_items(const InputSpec& spec, const std::string& text) {
   EdgeTextResult read = read_edge_text(text);
   if (auto* bad = std::get_if<EdgeTextUnreadable>(&read))
-    return refuse(spec, "cannot read the edge " + py_repr_str(bad->piece) + "; write 'A-B 4' or 'A B 4'");
+    return refuse(spec, "cannot read the edge " + quoted_echo(bad->piece) + "; write 'A-B 4' or 'A B 4'");
   if (std::holds_alternative<EdgeTextPatternFailure>(read)) return CoerceError::not_of_type();
   std::vector<Item> items;
   for (EdgeTextItem& texts : std::get<std::vector<EdgeTextItem>>(read)) {

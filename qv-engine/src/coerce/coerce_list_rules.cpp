@@ -1,6 +1,10 @@
 // The "vector" and "matrix" rules: lists and rows of finite numbers, from
 // JSON arrays or typed text.
 #include "coerce/coerce_rules.hpp"
+
+#include <algorithm>
+
+#include "text/unicode.hpp"
 #include "coerce/input_list.hpp"
 #include "coerce/input_number.hpp"
 #include "coerce/list_text.hpp"
@@ -45,6 +49,55 @@ std::optional<std::vector<std::vector<InputValue>>> value_rows(const InputValue&
   return rows;
 }
 
+// The number of items of a list-like value, or nothing when it is not one.
+std::optional<std::size_t> list_size(const InputValue& value) {
+  if (!value.is_json()) return std::nullopt;
+  const JsonValue& j = value.as_json();
+  if (j.is_array()) return j.as_array().size();
+  if (j.is_object()) return j.as_object().size();
+  return std::nullopt;
+}
+
+// A list longer than its input allows is refused before any item is copied
+// or read, so that the refusal costs one pass over the value at most.
+std::optional<CoerceError> check_max_length_first(const InputSpec& spec, const InputValue& value) {
+  if (!spec.max_length) return std::nullopt;
+  const std::optional<std::size_t> count = value.is_text() ? count_list_items(value.as_text()) : list_size(value);
+  if (!count || *count <= *spec.max_length) return std::nullopt;
+  return check_length(spec, *count);
+}
+
+// The matrix's shape as read, counted without copying any cell: text rows
+// and items (up to the first that passes a limit), or the elements of a
+// list-like value and of each of its rows.
+// A row that is not list-like counts as empty; the reading refuses it later.
+MatrixTextShape matrix_shape(const InputValue& value) {
+  if (value.is_text()) return matrix_text_shape(value.as_text(), kMaxMatrixRows, kMaxMatrixColumns);
+  MatrixTextShape shape;
+  if (!value.is_json()) return shape;
+  const JsonValue& j = value.as_json();
+  if (j.is_object()) return {j.as_object().size(), 0};
+  if (!j.is_array()) return shape;
+  shape.rows = j.as_array().size();
+  for (const JsonValue& row : j.as_array()) {
+    std::size_t width = 0;
+    if (row.is_string()) width = utf8_length(row.as_string());
+    else if (row.is_array()) width = row.as_array().size();
+    else if (row.is_object()) width = row.as_object().size();
+    shape.widest_row = std::max(shape.widest_row, width);
+  }
+  return shape;
+}
+
+std::optional<CoerceError> check_matrix_shape(const InputSpec& spec, const InputValue& value) {
+  const MatrixTextShape shape = matrix_shape(value);
+  if (shape.rows > kMaxMatrixRows)
+    return refuse(spec, "allows at most " + std::to_string(kMaxMatrixRows) + " rows");
+  if (shape.widest_row > kMaxMatrixColumns)
+    return refuse(spec, "allows at most " + std::to_string(kMaxMatrixColumns) + " entries in a row");
+  return std::nullopt;
+}
+
 CoerceError not_rectangular(const InputSpec& spec) {
   return refuse(spec, "expected a rectangular matrix (rows of equal length)");
 }
@@ -52,6 +105,7 @@ CoerceError not_rectangular(const InputSpec& spec) {
 }  // namespace
 
 CoerceResult coerce_vector(const InputSpec& spec, const InputValue& value) {
+  if (auto refusal = check_max_length_first(spec, value)) return *refusal;
   std::vector<InputValue> items;
   if (value.is_text()) {
     items = text_items(split_list_text(value.as_text()));
@@ -67,6 +121,7 @@ CoerceResult coerce_vector(const InputSpec& spec, const InputValue& value) {
 }
 
 CoerceResult coerce_matrix(const InputSpec& spec, const InputValue& value) {
+  if (auto refusal = check_matrix_shape(spec, value)) return *refusal;
   std::vector<std::vector<InputValue>> rows;
   if (value.is_text()) {
     for (std::vector<std::string>& row : read_matrix_text(value.as_text())) rows.push_back(text_items(std::move(row)));

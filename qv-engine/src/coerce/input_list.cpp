@@ -11,7 +11,9 @@ InputValue element_value(const JsonValue& e) {
   if (e.is_number()) {
     if (auto i = e.as_i64()) return InputValue::integer(*i);
     const std::optional<double> d = e.as_double();
-    return InputValue::flt(d && std::isfinite(*d) ? *d : std::numeric_limits<double>::quiet_NaN());
+    // Beyond the doubles, the number keeps its text for the refusal's echo.
+    if (!d || !std::isfinite(*d)) return InputValue::json(e);
+    return InputValue::flt(*d);
   }
   if (e.is_string()) return InputValue::text(e.as_string());
   return InputValue::json(e);

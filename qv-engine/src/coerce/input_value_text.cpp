@@ -3,12 +3,20 @@
 #include "json/json_display.hpp"
 #include "num/number_print.hpp"
 #include "py/repr.hpp"
+#include "text/echo_text.hpp"
 
 namespace qv {
 
+std::string quoted_echo(std::string_view text) {
+  if (!is_too_long_to_echo(text)) return py_repr_str(text);
+  std::string quoted = py_repr_str(echo_start(text));
+  quoted.insert(quoted.size() - 1, kEchoEllipsis);  // inside the closing quote
+  return quoted;
+}
+
 std::string input_value_display(const InputValue& v) {
-  if (v.is_text()) return py_repr_str(v.as_text());
-  return input_value_text(v);
+  if (v.is_text()) return quoted_echo(v.as_text());
+  return shorten_echo(input_value_text(v));
 }
 
 std::string input_value_text(const InputValue& v) {

@@ -11,4 +11,8 @@ namespace qv {
 // "[[1, 2]]" gives "[1" and "2]".
 std::vector<std::string> split_list_text(std::string_view text);
 
+// The number of items split_list_text gives, found without copying any, so
+// that a list too long for its input is refused at the cost of one pass.
+std::size_t count_list_items(std::string_view text);
+
 }  // namespace qv

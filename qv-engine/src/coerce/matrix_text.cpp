@@ -1,5 +1,7 @@
 #include "coerce/matrix_text.hpp"
 
+#include <algorithm>
+
 #include "coerce/list_text.hpp"
 #include "text/unicode.hpp"
 
@@ -27,42 +29,63 @@ std::size_t row_break_end(std::string_view s, std::size_t close) {
   return pos < s.size() && s[pos] == '[' ? pos + 1 : 0;
 }
 
-std::vector<std::string_view> bracket_rows(std::string_view t) {
+// Calls `visit` with each row text of the bracket form, in order, until it
+// returns false.
+template <class Visit>
+void for_each_bracket_row(std::string_view t, Visit visit) {
   while (!t.empty() && is_bracket(t.front())) t.remove_prefix(1);
   while (!t.empty() && is_bracket(t.back())) t.remove_suffix(1);
-  std::vector<std::string_view> rows;
   std::size_t start = 0;
   for (std::size_t pos = 0; pos < t.size(); ++pos) {
     if (t[pos] != ']') continue;
     const std::size_t next = row_break_end(t, pos);
     if (next == 0) continue;
-    rows.push_back(t.substr(start, pos - start));
+    if (!visit(t.substr(start, pos - start))) return;
     start = next;
     pos = next - 1;
   }
-  rows.push_back(t.substr(start));
-  return rows;
+  visit(t.substr(start));
 }
 
-std::vector<std::string_view> plain_rows(std::string_view t) {
-  std::vector<std::string_view> rows;
+template <class Visit>
+void for_each_plain_row(std::string_view t, Visit visit) {
   std::size_t start = 0;
   for (std::size_t pos = 0; pos <= t.size(); ++pos) {
     if (pos < t.size() && t[pos] != ';') continue;
-    rows.push_back(t.substr(start, pos - start));
+    if (!visit(t.substr(start, pos - start))) return;
     start = pos + 1;
   }
-  return rows;
+}
+
+// Every row text that is not blank, in order, until `visit` returns false.
+template <class Visit>
+void for_each_row_text(std::string_view text, Visit visit) {
+  const std::string_view t = trim_white_space(text);
+  auto non_blank = [&](std::string_view row) { return trim_white_space(row).empty() || visit(row); };
+  if (t.starts_with("[["))
+    for_each_bracket_row(t, non_blank);
+  else
+    for_each_plain_row(t, non_blank);
 }
 
 }  // namespace
 
+MatrixTextShape matrix_text_shape(std::string_view text, std::size_t max_rows, std::size_t max_row_items) {
+  MatrixTextShape shape;
+  for_each_row_text(text, [&](std::string_view row) {
+    ++shape.rows;
+    shape.widest_row = std::max(shape.widest_row, count_list_items(row));
+    return shape.rows <= max_rows && shape.widest_row <= max_row_items;
+  });
+  return shape;
+}
+
 std::vector<std::vector<std::string>> read_matrix_text(std::string_view text) {
-  const std::string_view t = trim_white_space(text);
-  const std::vector<std::string_view> row_texts = t.starts_with("[[") ? bracket_rows(t) : plain_rows(t);
   std::vector<std::vector<std::string>> rows;
-  for (std::string_view row : row_texts)
-    if (!trim_white_space(row).empty()) rows.push_back(split_list_text(row));
+  for_each_row_text(text, [&](std::string_view row) {
+    rows.push_back(split_list_text(row));
+    return true;
+  });
   return rows;
 }
 

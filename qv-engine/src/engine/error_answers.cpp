@@ -17,6 +17,11 @@ Answer internal_error_answer() {
                            "Please report it with the question.");
 }
 
+Answer budget_stop_answer() {
+  return make_error_answer(Outcome::OutOfScope,
+                           "The computation was stopped: it needed more work than the limit set for it.");
+}
+
 Answer reject_answer(const Procedure& procedure, const SiValues& si, std::string_view reason) {
   std::string message = procedure.name;
   message += ": ";

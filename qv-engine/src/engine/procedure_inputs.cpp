@@ -7,6 +7,7 @@
 #include "coerce/input_value_text.hpp"
 #include "engine/unreadable_quantity.hpp"
 #include "engine/error_answers.hpp"
+#include "text/echo_text.hpp"
 #include "engine/plain_number.hpp"
 #include "engine/procedure_steps.hpp"
 #include "engine/split_number_unit.hpp"
@@ -31,7 +32,7 @@ Answer not_an_input(const Procedure& procedure, std::string_view key, std::strin
     takes += spec.symbol + " (" + spec.meaning + ")";
   }
   std::string message = "'";
-  message.append(name).append("' is not an input of ").append(key).append(". It takes: ").append(takes).append(".");
+  message.append(shorten_echo(name)).append("' is not an input of ").append(key).append(". It takes: ").append(takes).append(".");
   return invalid(message);
 }
 

@@ -3,6 +3,7 @@
 #include "coerce/input_value_text.hpp"
 #include "engine/unreadable_quantity.hpp"
 #include "engine/error_answers.hpp"
+#include "text/echo_text.hpp"
 #include "engine/plain_number.hpp"
 #include "engine/split_number_unit.hpp"
 #include "engine/outcome.hpp"
@@ -83,9 +84,12 @@ std::string relation_quantity_list(const Pack& pack, const Relation& relation) {
 std::optional<Answer> read_relation_input(const Pack& pack, const Relation& relation, const NamedInput& input,
                                           const std::string& quantity_list, RelationWork& work) {
   const std::optional<std::string> symbol = resolve_input_name(relation.symbols, pack, input.name);
-  if (!symbol)
-    return make_error_answer(Outcome::InvalidInput, "'" + input.name + "' is not an input of " + relation.key +
-                                                        ". It takes: " + quantity_list + ".");
+  if (!symbol) {
+    std::string message = "'";
+    message.append(shorten_echo(input.name)).append("' is not an input of ").append(relation.key);
+    message.append(". It takes: ").append(quantity_list).append(".");
+    return make_error_answer(Outcome::InvalidInput, message);
+  }
   const QuantityKind* kind = find_kind(pack, find_relation_symbol(relation.symbols, *symbol)->kind);
   if (!kind) return read_plain_quantity(input, *symbol, work);
   return read_kind_quantity(input, *kind, *symbol, work);

@@ -75,7 +75,10 @@ InputValue json_to_input_value(const JsonValue& v) {
     case JsonType::Number: {
       if (const auto i = integer_literal(v.number_text())) return InputValue::integer(*i);
       const std::optional<double> d = v.as_double();
-      return InputValue::flt(d && std::isfinite(*d) ? *d : std::numeric_limits<double>::quiet_NaN());
+      // A number beyond the doubles (1e400) keeps its text, so that a
+      // refusal echoes what was written rather than "nan".
+      if (!d || !std::isfinite(*d)) return InputValue::json(v);
+      return InputValue::flt(*d);
     }
     case JsonType::String:
       return InputValue::text(v.as_string());

@@ -1,6 +1,7 @@
 #include "engine/solve_procedure.hpp"
 
 #include "engine/error_answers.hpp"
+#include "text/echo_text.hpp"
 #include "engine/procedure_steps.hpp"
 #include "engine/outcome.hpp"
 
@@ -20,7 +21,7 @@ Answer solve_procedure(const Pack& model, std::string_view key, const std::vecto
   const Procedure* procedure = find_procedure(model, key);
   if (procedure == nullptr) {
     std::string message = "unknown capability '";
-    message.append(key).append("'");
+    message.append(shorten_echo(key)).append("'");
     return make_error_answer(Outcome::InvalidInput, message);
   }
 

@@ -28,9 +28,11 @@ bool integer_text(const std::string& text, std::int64_t& out) {
 std::string number_text(const JsonValue& v) {
   std::int64_t i = 0;
   if (integer_text(v.number_text(), i)) return std::to_string(i);
-  double d = v.as_double().value_or(std::numeric_limits<double>::quiet_NaN());
-  if (std::isinf(d)) d = std::numeric_limits<double>::quiet_NaN();
-  return float_repr(d);
+  const std::optional<double> d = v.as_double();
+  // A number beyond the doubles (1e400) is shown as written: "inf" or "nan"
+  // would tell the user something they did not type.
+  if (!d || !std::isfinite(*d)) return v.number_text();
+  return float_repr(*d);
 }
 
 void write(std::string& out, const JsonValue& v, int depth);

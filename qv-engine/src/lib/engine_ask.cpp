@@ -4,10 +4,12 @@
 
 #include "ask/ask_answer.hpp"
 #include "ask/ask_question.hpp"
+#include "py/work.hpp"
 
 namespace qv {
 
 JsonValue engine_ask(const Pack& model, std::string_view question) {
+  start_unlimited_work();
   try {
     return ask::ask_question(model, question);
   } catch (const std::bad_alloc&) {

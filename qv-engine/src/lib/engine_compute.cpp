@@ -36,6 +36,7 @@ void remember(const Answer& answer, const JsonValue& request, std::uint64_t step
 }  // namespace
 
 std::string engine_compute(const Pack& model, std::string_view request_text) {
+  start_unlimited_work();
   try {
     auto parsed = json_parse(request_text);
     if (const auto* error = std::get_if<JsonParseError>(&parsed)) return unrecognized_format(*error);

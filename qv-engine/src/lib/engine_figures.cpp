@@ -9,6 +9,7 @@
 #include "figures/draw_figures.hpp"
 #include "json/json.hpp"
 #include "lib/engine_compute.hpp"
+#include "py/work.hpp"
 
 namespace qv {
 
@@ -55,6 +56,7 @@ std::string figure_array(const std::vector<figures::Figure>& figures) {
 }  // namespace
 
 std::string engine_figures(const Pack& model, std::string_view request_text) {
+  start_unlimited_work();
   try {
     auto parsed = json_parse(request_text);
     if (std::holds_alternative<JsonParseError>(parsed)) return "[]";

@@ -3,15 +3,16 @@
 namespace qv {
 
 const JsonValue& field_or_null(const JsonValue& record, std::string_view key) {
-  static const JsonValue null_value;
+  // Never destroyed, so a worker still reading at exit finds it whole.
+  static const JsonValue* const null_value = new JsonValue();
   const JsonValue* v = record.find(key);
-  return v ? *v : null_value;
+  return v ? *v : *null_value;
 }
 
 const JsonArray& array_field(const JsonValue& record, std::string_view key) {
-  static const JsonArray none;
+  static const JsonArray* const none = new JsonArray();
   const JsonValue& v = field_or_null(record, key);
-  return v.is_array() ? v.as_array() : none;
+  return v.is_array() ? v.as_array() : *none;
 }
 
 std::string text_field(const JsonValue& record, std::string_view key) {

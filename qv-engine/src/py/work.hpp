@@ -31,6 +31,9 @@ PyError work_limit_error();  // Unsupported "work limit"
 }
 
 inline std::uint64_t work_steps() { return t_work.count; }
+// True once a step has failed under the limit now in force: the count only
+// grows, so it stays past the limit until the limit is raised.
+inline bool work_limit_passed() { return t_work.count > t_work.limit; }
 inline void set_work_limit(std::uint64_t limit) { t_work.limit = limit; }
 inline void reset_work_limit() { t_work.limit = std::numeric_limits<std::uint64_t>::max(); }
 inline void clear_work_stop() { t_work.stopped = false; }
@@ -38,6 +41,12 @@ inline bool take_work_stop() {
   bool s = t_work.stopped;
   t_work.stopped = false;
   return s;
+}
+// An entry point's fresh start: no limit left over from an earlier caller on
+// this thread, and no stop flag. The count keeps its value.
+inline void start_unlimited_work() {
+  reset_work_limit();
+  clear_work_stop();
 }
 
 }  // namespace qv

@@ -15,31 +15,28 @@ constexpr std::uint32_t kMatchLimit = 10'000'000;
 constexpr std::uint32_t kDepthLimit = 1'000'000;
 constexpr std::uint32_t kHeapLimitKiB = 128 * 1024;
 
-struct ContextFree {
-  void operator()(pcre2_compile_context* c) const { pcre2_compile_context_free(c); }
-  void operator()(pcre2_match_context* c) const { pcre2_match_context_free(c); }
-};
-
-// Contexts are only read once made, so every thread may share them.
+// Contexts are only read once made, so every thread may share them. They are
+// never freed: a detached worker may still be matching while the process
+// exits, and freeing them under it would crash the exit.
 pcre2_compile_context* compile_context() {
-  static const std::unique_ptr<pcre2_compile_context, ContextFree> ctx = [] {
+  static pcre2_compile_context* const ctx = [] {
     pcre2_compile_context* c = pcre2_compile_context_create(nullptr);
     // "." and "$" treat only a line feed as a line end, whatever the library's build default.
     pcre2_set_newline(c, PCRE2_NEWLINE_LF);
-    return std::unique_ptr<pcre2_compile_context, ContextFree>(c);
+    return c;
   }();
-  return ctx.get();
+  return ctx;
 }
 
 pcre2_match_context* match_context() {
-  static const std::unique_ptr<pcre2_match_context, ContextFree> ctx = [] {
+  static pcre2_match_context* const ctx = [] {
     pcre2_match_context* c = pcre2_match_context_create(nullptr);
     pcre2_set_match_limit(c, kMatchLimit);
     pcre2_set_depth_limit(c, kDepthLimit);
     pcre2_set_heap_limit(c, kHeapLimitKiB);
-    return std::unique_ptr<pcre2_match_context, ContextFree>(c);
+    return c;
   }();
-  return ctx.get();
+  return ctx;
 }
 
 }  // namespace

@@ -109,7 +109,11 @@ TEST(CoerceInput, IntegerReadsWholeNumbersWrittenExactly) {
   run({
       {n, T("1,000"), "= int 1000"},
       {n, T("1_000"), "= int 1000"},
-      {n, T("7,,0"), "= int 70"},
+      {n, T("7,,0"), "n: '7,,0' is not a number"},
+      {n, T("1,5"), "n: '1,5' is not a number"},
+      {n, T("5,"), "n: '5,' is not a number"},
+      {n, T("1__0"), "n: '1__0' is not a number"},
+      {n, T("1,000.0"), "= int 1000"},
       {n, T("\xE2\x88\x92" "5"), "= int -5"},
       {n, T(" +12 "), "= int 12"},
       {n, T("-9223372036854775808"), "= int -9223372036854775808"},
@@ -141,7 +145,7 @@ TEST(CoerceInput, IntegerReadsWholeNumbersWrittenExactly) {
       {n, T(""), "n: '' is not a number"},
       {n, J("null"), "n: None is not a number"},
       {n, J("[1]"), "n: [1] is not a number"},
-      {n, J("1e400"), "n: nan is not a number"},
+      {n, J("1e400"), "n: 1e400 is not a number"},
       {n, F(kNan), "n: nan is not a finite number"},
       {n, T("inf"), "n: 'inf' is not a finite number"},
       {n, T("-1e999"), "n: '-1e999' is not a finite number"},
@@ -186,7 +190,7 @@ TEST(CoerceInput, VectorReadsListsAndTextsBeforeCheckingLength) {
       {v, J("[1, null]"), "v: None is not a number"},
       {v, J("[1, [2]]"), "v: [2] is not a number"},
       {v, J(R"([1, "nan"])"), "v: 'nan' is not a finite number"},
-      {v, J("[1, 1e999]"), "v: nan is not a finite number"},
+      {v, J("[1, 1e999]"), "v: 1e999 is not a number"},
       {v, I(5), "<not of type>"},
       {v, F(5.0), "<not of type>"},
       {v, J("null"), "<not of type>"},
@@ -374,8 +378,7 @@ TEST(InputAsList, ConvertsArrayElementsAsRequestValuesAndTakesObjectKeys) {
   EXPECT_EQ((*list)[2], T("a"));
   EXPECT_EQ((*list)[3], J("null"));
   EXPECT_EQ((*list)[4], J("[2]"));
-  ASSERT_TRUE((*list)[5].is_float());
-  EXPECT_TRUE(std::isnan((*list)[5].as_float()));
+  EXPECT_EQ((*list)[5], J("1e999"));  // kept as written, for the refusal's echo
   EXPECT_EQ((*list)[6], F(9223372036854775808.0));
   EXPECT_EQ((*list)[7], I(0));
 
@@ -397,14 +400,14 @@ TEST(InputToNumber, ReadsByVariant) {
       {F(0.25), 0.25},
       {T("\xE2\x88\x92" "3"), -3.0},
       {T("1,000.5"), 1000.5},
-      {T("1,5"), 15.0},
+      {T("1,5"), std::string("x: '1,5' is not a number")},
       {J(R"(" 2_5 ")"), 25.0},
       {J("1e-400"), 0.0},
       {J("-2.5E1"), -25.0},
       {T("1 5"), std::string("x: '1 5' is not a number")},
       {J("false"), std::string("x: expected a number, got False")},
       {J("{}"), std::string("x: {} is not a number")},
-      {J("-1e400"), std::string("x: nan is not a number")},
+      {J("-1e400"), std::string("x: -1e400 is not a number")},
       {F(-std::numeric_limits<double>::infinity()), std::string("x: -inf is not a finite number")},
       {T("-Infinity"), std::string("x: '-Infinity' is not a finite number")},
       {J(R"("nan")"), std::string("x: 'nan' is not a finite number")},
@@ -430,15 +433,50 @@ TEST(CoerceInputLarge, ListOfAMillionItems) {
 
 TEST(CoerceInputLarge, MatrixTexts) {
   std::string plain = "1 2", bracketed = "[[1, 2]";
-  for (int r = 0; r < 100000; ++r) {
+  for (int r = 1; r < 500; ++r) {
     plain += "; 1 2";
     bracketed += ", [1, 2]";
   }
   for (const std::string& text : {plain, bracketed + "]"}) {
     auto matrix = coerce_input(spec("m", "matrix"), T(text));
     ASSERT_TRUE(std::holds_alternative<CoercedValue>(matrix));
-    EXPECT_EQ(std::get<CoercedValue::Matrix>(std::get<CoercedValue>(matrix).data).size(), 100001u);
+    EXPECT_EQ(std::get<CoercedValue::Matrix>(std::get<CoercedValue>(matrix).data).size(), 500u);
   }
+  // One row more is refused by its count, before any cell is read: the bad
+  // cell "x" is never reached.
+  for (const std::string& text : {plain + "; x 2", bracketed + ", [x, 2]]"})
+    EXPECT_EQ(describe(coerce_input(spec("m", "matrix"), T(text))), "m: allows at most 500 rows");
+}
+
+// A matrix has at most 500 rows of at most 500 entries, checked before its
+// cells are copied or read; a list longer than its max_length likewise.
+TEST(CoerceInputLarge, SizesAreCheckedBeforeReading) {
+  auto repeat = [](const std::string& item, int n, const std::string& sep) {
+    std::string out = item;
+    for (int i = 1; i < n; ++i) out += sep + item;
+    return out;
+  };
+  const InputSpec m = spec("m", "matrix");
+  const std::string row500 = repeat("1", 500, " "), row501 = repeat("1", 501, " ");
+  EXPECT_EQ(describe(coerce_input(m, T(repeat(row500, 500, "; ")))).substr(0, 9), "= matrix ");
+  EXPECT_EQ(describe(coerce_input(m, T(row501 + "; x"))), "m: allows at most 500 entries in a row");
+  std::string wide_row = "[[", many_rows = "[", long_text_row = "[\"";
+  wide_row.append(repeat("1", 501, ",")).append("], [\"x\"]]");
+  many_rows.append(repeat("[1]", 501, ",")).append("]");
+  long_text_row.append(501, '7').append("\"]");
+  EXPECT_EQ(describe(coerce_input(m, J(wide_row))), "m: allows at most 500 entries in a row");
+  EXPECT_EQ(describe(coerce_input(m, J(many_rows))), "m: allows at most 500 rows");
+  EXPECT_EQ(describe(coerce_input(m, J(long_text_row))), "m: allows at most 500 entries in a row");
+
+  InputSpec v = spec("v", "vector");
+  v.max_length = 3;
+  EXPECT_EQ(describe(coerce_input(v, T("1, 2, x, 4"))), "v: allows at most 3 entries, got 4");
+  EXPECT_EQ(describe(coerce_input(v, J(R"([1, 2, "x", 4])"))), "v: allows at most 3 entries, got 4");
+  EXPECT_EQ(describe(coerce_input(v, J(R"({"a": 1, "b": 2, "c": 3, "d": 4})"))), "v: allows at most 3 entries, got 4");
+  // Within the limit a bad element still wins over a short list.
+  v.min_length = 3;
+  EXPECT_EQ(describe(coerce_input(v, T("x"))), "v: 'x' is not a number");
+  EXPECT_EQ(describe(coerce_input(v, T("1, 2, 3"))), "= vector [1.0, 2.0, 3.0]");
 }
 
 // Splitting once checked the whole text's encoding for every separator found.
@@ -455,9 +493,8 @@ TEST(CoerceInputLarge, EdgeTexts) {
   std::string words;
   for (int i = 0; i < 200000; ++i) words += "a ";
   const std::string unreadable = describe(coerce_input(spec("g", "edges"), T(words)));
-  words.pop_back();
-  EXPECT_TRUE(unreadable == "g: cannot read the edge '" + words + "'; write 'A-B 4' or 'A B 4'")
-      << unreadable.substr(0, 80);
+  // The piece is echoed by its start and an ellipsis.
+  EXPECT_EQ(unreadable, "g: cannot read the edge '" + words.substr(0, 60) + "...'; write 'A-B 4' or 'A B 4'");
 }
 
 }  // namespace

@@ -22,15 +22,15 @@ using Rows = std::vector<Items>;
 #define MINUS "\xE2\x88\x92"  // U+2212 MINUS SIGN
 #define EN_DASH "\xE2\x80\x93"
 
-TEST(NumberItemText, MinusSignsAndThousandsCommas) {
+TEST(NumberItemText, MinusSignsAndThousandsGroups) {
   struct Case {
     const char* text;
     double value;
   };
   const Case read[] = {
-      {MINUS "3", -3.0},   {"1,000.5", 1000.5}, {"1,5", 15.0},    {",1,", 1.0},
+      {MINUS "3", -3.0},   {"1,000.5", 1000.5}, {"1,000", 1000.0}, {"-12,345,678.25", -12345678.25},
       {" 1_000 ", 1000.0}, {MINUS "1e" MINUS "2", -0.01},          {"-0", -0.0},
-      {"1,_0", 10.0},  // commas go before underscores are judged
+      {"999,999e-3", 999.999}, {" 1,000 ", 1000.0},
       {"inf", std::numeric_limits<double>::infinity()},
   };
   for (const Case& c : read) {
@@ -44,12 +44,20 @@ TEST(NumberItemText, MinusSignsAndThousandsCommas) {
   EXPECT_TRUE(std::isnan(*nan));
   for (const char* text : {"", ",", MINUS, MINUS MINUS "1", "1 000", "1__0", "\xE2\x80\x92" "1", "1.2.3"})
     EXPECT_FALSE(parse_number_item_text(text).has_value()) << text;
+  // A comma only between complete groups of three digits of the whole part:
+  // a decimal comma is refused, never read as a thousands separator.
+  for (const char* text : {"1,5", "5,", ",1,", ",5", "1,_0", "1_0,000", "1,000_000", "1,0000", "1234,567", "1,,000",
+                           "1.000,5", "0.1,000", "1e1,000", "1,000,00", "1,000.5,000"})
+    EXPECT_FALSE(parse_number_item_text(text).has_value()) << text;
 }
 
-TEST(WholeNumberText, SignThenDigitThenDigitsAndSeparators) {
-  for (const char* text : {"1,000", "-12_345", "7,,0", "+12", MINUS "12", " 12 ", "0", "5,", "1_"})
+TEST(WholeNumberText, SignThenGroupedDigits) {
+  for (const char* text : {"1,000", "-12_345", "+12", MINUS "12", " 12 ", "0", "123,456,789", "1_2_3", "12,345"})
     EXPECT_TRUE(is_whole_number_text(text)) << text;
   for (const char* text : {"1.0", "1e3", ",5", "_5", "-", "", " ", "1 2", "+-1", "--1", MINUS " 1", "\xD9\xA3", "12a"})
+    EXPECT_FALSE(is_whole_number_text(text)) << text;
+  // Separators out of place: the text is no whole-number text at all.
+  for (const char* text : {"7,,0", "5,", "1_", "1__0", "1,5", "1,0000", "1234,567", "1_000,000", "1,00_0", "1,000,00"})
     EXPECT_FALSE(is_whole_number_text(text)) << text;
   EXPECT_EQ(strip_digit_separators("-1,2_3,,4__"), "-1234");
   EXPECT_EQ(strip_digit_separators(""), "");

@@ -49,8 +49,9 @@ TEST(AnswerRequestValues, JsonMembersBecomeInputValues) {
       {"1e3", InputValue::flt(1000.0)},
       {"12345678901234567890", InputValue::flt(12345678901234567890.0)},
       {"0.1", InputValue::flt(0.1)},
-      {"1e999", InputValue::flt(kNaN)},
-      {"-1e999", InputValue::flt(kNaN)},
+      // Beyond the doubles: the number keeps its text, for the refusal's echo.
+      {"1e999", InputValue::json(JsonValue::number_text("1e999"))},
+      {"-1e999", InputValue::json(JsonValue::number_text("-1e999"))},
       {"1e-999", InputValue::flt(0.0)},
       {R"("3 m/s")", InputValue::text("3 m/s")},
       {R"("")", InputValue::text("")},
@@ -65,9 +66,9 @@ TEST(AnswerRequestValues, JsonMembersBecomeInputValues) {
 TEST(AnswerRequestValues, NumbersFromOtherProducers) {
   // Number texts that no JSON reader makes, but a caller may build.
   expect_same_input(json_to_input_value(JsonValue::number_text("+5")), InputValue::integer(5), "+5");
-  expect_same_input(json_to_input_value(JsonValue::number_text("+-5")), InputValue::flt(kNaN), "+-5");
-  expect_same_input(json_to_input_value(JsonValue::number_text("")), InputValue::flt(kNaN), "empty");
-  expect_same_input(json_to_input_value(JsonValue::number_text("inf")), InputValue::flt(kNaN), "inf");
+  for (const char* text : {"+-5", "", "inf"})
+    expect_same_input(json_to_input_value(JsonValue::number_text(text)), InputValue::json(JsonValue::number_text(text)),
+                      text);
 }
 
 TEST(AnswerRequestValues, RequestToArguments) {

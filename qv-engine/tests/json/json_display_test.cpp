@@ -52,10 +52,10 @@ TEST(JsonDisplay, WritesValuesAsTheRuntimePrintsThem) {
   for (const Case& c : cases) EXPECT_EQ(json_display_text(J(c.json)), c.text) << c.json;
 }
 
-TEST(JsonDisplay, NumberTextsBeyondTheDoubleRangeAreNan) {
-  for (const char* text : {"1e400", "-1e400", "123456789e999"}) EXPECT_EQ(json_display_text(J(text)), "nan") << text;
+TEST(JsonDisplay, NumberTextsBeyondTheDoubleRangeShowAsWritten) {
+  for (const char* text : {"1e400", "-1e400", "123456789e999"}) EXPECT_EQ(json_display_text(J(text)), text) << text;
   EXPECT_EQ(json_display_text(J("1e-400")), "0.0");
-  EXPECT_EQ(json_display_text(J("[1e400]")), "[nan]");
+  EXPECT_EQ(json_display_text(J("[1e400]")), "[1e400]");
 }
 
 TEST(JsonDisplay, DeepValuesBuiltInCodeAreElided) {

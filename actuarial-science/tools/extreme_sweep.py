@@ -1,0 +1,148 @@
+#!/usr/bin/env python3
+"""Sweeps every built procedure with extreme inputs and lists the requests
+answered INTERNAL_ERROR, which must never happen: an extreme input is either
+computed or refused in the procedure's own words.
+
+    extreme_sweep.py ENGINE_CLI [TOPIC ...]
+
+For each procedure, the first solved request of the topic's cases is the
+base; each input in turn is replaced by extreme values (subnormal and
+near-overflow numbers, zero, signs, each declared bound and its neighbours,
+lists at their length bounds and scaled to the extremes) while the others
+keep their base values; then every plain number input at once takes each
+extreme number. Prints one line per INTERNAL_ERROR and a count; the
+exit status is 1 when there is any.
+"""
+import json
+import os
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(HERE)
+TOPICS = ["interest", "ratemaking", "life_tables", "life_insurance", "loss_models", "credibility"]
+
+NUMBERS = [0.0, -0.0, 5e-324, -5e-324, 2.2250738585072014e-308, 1e-300, 1e-16, 1 - 1e-16, 1.0, 1 + 2e-16,
+           1e15, 1e300, 1.7976931348623157e308, -1.7976931348623157e308, -1e-300, -1.0, 0.5, 2.0, 100.0, 1e6]
+
+
+def number_variants(base, spec):
+    out = list(NUMBERS)
+    if isinstance(base, (int, float)):
+        out += [base * (1 + 1e-15), base * (1 - 1e-15), -base]
+    for bound in ("min", "max"):
+        b = spec.get(bound)
+        if isinstance(b, dict):
+            b = b.get("value")
+        if isinstance(b, (int, float)):
+            out += [b - 1, b, b + 1]
+    return out
+
+
+def list_variants(base, spec):
+    base = base if isinstance(base, list) else [1.0, 2.0, 3.0]
+    out = []
+    for x in NUMBERS:
+        out.append([x] * max(len(base), 1))
+        out.append([b * x if isinstance(b, (int, float)) else x for b in base])
+    for n in {spec.get("min_length"), spec.get("max_length")}:
+        if isinstance(n, int):
+            for m in (n - 1, n, n + 1):
+                if m >= 0:
+                    out.append([(base[k % len(base)] if base else 1.0) for k in range(m)] if base else [1.0] * m)
+    out.append([])
+    return out
+
+
+def matrix_variants(base):
+    base = base if isinstance(base, list) and base and isinstance(base[0], list) else [[1.0, 2.0], [3.0, 4.0]]
+    out = []
+    for x in NUMBERS:
+        out.append([[c * x if isinstance(c, (int, float)) else x for c in row] for row in base])
+    out.append([[0.0] * len(base[0]) for _ in base])
+    out.append([[1.0]])
+    out.append([row[:1] for row in base])
+    out.append(base[:1])
+    return out
+
+
+def as_number(v):
+    try:
+        return float(v) if isinstance(v, str) else v
+    except ValueError:
+        return v
+
+
+def cases_of(topic):
+    with open(os.path.join(ROOT, "tests", "cases", topic + ".json")) as f:
+        cases = json.load(f)
+    bases = {}
+    for c in cases:
+        key = c["request"]["key"]
+        if c.get("outcome") == "SOLVED" and key not in bases:
+            bases[key] = c["request"]["inputs"]
+    return bases
+
+
+def finite(value):
+    """Whether a JSON text of the value is standard JSON (no Infinity or NaN)."""
+    if isinstance(value, float):
+        return value == value and abs(value) != float("inf")
+    if isinstance(value, list):
+        return all(finite(v) for v in value)
+    return True
+
+
+def requests(topic):
+    with open(os.path.join(ROOT, "data", topic + ".json")) as f:
+        procedures = json.load(f)["procedures"]
+    bases = cases_of(topic)
+    for p in procedures:
+        base = bases.get(p["key"])
+        if base is None:
+            continue
+        specs = {i["symbol"]: i for i in p["inputs"]}
+        for name, value in base.items():
+            spec = specs.get(name, {})
+            kind = spec.get("type", "number")
+            if kind == "vector":
+                variants = list_variants(value, spec)
+            elif kind == "matrix":
+                variants = matrix_variants(value)
+            elif kind == "choice":
+                variants = [value] + list(spec.get("choices", []))
+            else:
+                variants = number_variants(as_number(value), spec)
+                if kind == "integer":
+                    variants = [int(v) for v in variants if abs(v) < 2**62 and v == int(v)]
+            for v in variants:
+                inputs = dict(base)
+                inputs[name] = v
+                yield {"key": p["key"], "inputs": inputs, "target": None}
+        # Every plain number input at once at the same extreme.
+        for x in NUMBERS:
+            inputs = dict(base)
+            for name in base:
+                if specs.get(name, {}).get("type", "number") == "number":
+                    inputs[name] = x
+            yield {"key": p["key"], "inputs": inputs, "target": None}
+
+
+def main():
+    cli = sys.argv[1]
+    topics = sys.argv[2:] or TOPICS
+    lines = [json.dumps(r) for t in topics for r in requests(t) if all(finite(v) for v in r["inputs"].values())]
+    run = subprocess.run([cli, "compute", "-"], input="\n".join(lines) + "\n", capture_output=True, text=True,
+                         check=True)
+    answers = run.stdout.splitlines()
+    failures = 0
+    for request, answer in zip(lines, answers):
+        if '"INTERNAL_ERROR"' in answer:
+            failures += 1
+            print(request)
+    print(f"{len(lines)} requests, {failures} INTERNAL_ERROR", file=sys.stderr)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
