@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ pkg-config ninja-build
+  cmake g++ pkg-config ninja-build python3
   libgmp-dev libmpfr-dev libpcre2-dev libicu-dev rapidjson-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-dev libcairo2-dev libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra
