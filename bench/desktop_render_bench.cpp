@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "compute/figure_rendering.hpp"
+#include "data/manifest.hpp"
 #include "json/json.hpp"
 #include "lib/engine_figures.hpp"
 #include "math/formula_lines.hpp"
@@ -91,5 +92,30 @@ void BM_LayoutFormulas(benchmark::State& state) {
   state.SetLabel(std::to_string(trees.size()) + " formulas, " + std::to_string(state.range(0)) + " points wide");
 }
 BENCHMARK(BM_LayoutFormulas)->Arg(2000)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// Every equation and condition tree of the held manifest, as the capability
+// pages lay them out.
+void BM_LayoutManifestFormulas(benchmark::State& state) {
+  const desk::Manifest& manifest = desk::load_manifest(0);
+  const EvenMetrics metrics;
+  const desk::math::MathContext ctx{metrics, 0xffffffffu};
+  std::size_t trees = 0;
+  for (auto _ : state) {
+    trees = 0;
+    for (const auto& [id, cap] : manifest.caps) {
+      if (cap.math) {
+        benchmark::DoNotOptimize(desk::math::layout_equation_lines(ctx, *cap.math, 600.0f));
+        ++trees;
+      }
+      for (const auto& condition : cap.cond_math) {
+        if (!condition) continue;
+        benchmark::DoNotOptimize(desk::math::layout_condition(ctx, *condition, 300.0f));
+        ++trees;
+      }
+    }
+  }
+  state.SetLabel(std::to_string(trees) + " trees");
+}
+BENCHMARK(BM_LayoutManifestFormulas)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,10 +6,10 @@
 namespace qv::desk::math {
 namespace {
 
-using testing::FixedMetrics;
-using testing::items_of;
-using testing::texts;
-using testing::tree;
+using test_support::FixedMetrics;
+using test_support::items_of;
+using test_support::texts;
+using test_support::tree;
 
 constexpr float S = 21.0f;
 const float kTol = 1e-3f;

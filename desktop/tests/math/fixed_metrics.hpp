@@ -11,7 +11,7 @@
 #include "math/math_box.hpp"
 #include "math/text_metrics.hpp"
 
-namespace qv::desk::math::testing {
+namespace qv::desk::math::test_support {
 
 struct FixedText : LaidOutText {
   std::string text;
@@ -67,4 +67,4 @@ std::vector<T> items_of(const MathBox& box) {
   return out;
 }
 
-}  // namespace qv::desk::math::testing
+}  // namespace qv::desk::math::test_support

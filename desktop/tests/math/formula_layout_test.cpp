@@ -7,9 +7,9 @@
 namespace qv::desk::math {
 namespace {
 
-using testing::FixedMetrics;
-using testing::texts;
-using testing::tree;
+using test_support::FixedMetrics;
+using test_support::texts;
+using test_support::tree;
 
 constexpr float S = 21.0f;
 const float kTol = 1e-3f;
@@ -130,12 +130,12 @@ TEST_F(FormulaLayout, FractionBarAndPartSizes) {
                        Case{R"J(["f", ["i", "a"], ["i", "b"], "0"])J", true},
                        Case{R"J(["f", ["i", "a"], ["i", "b"]])J", true}}) {
     const MathBox box = lay(c.json);
-    EXPECT_EQ(testing::items_of<Rule>(box).size(), c.bar ? 1u : 0u) << c.json;
+    EXPECT_EQ(test_support::items_of<Rule>(box).size(), c.bar ? 1u : 0u) << c.json;
   }
   const MathBox display = lay(R"J(["f", ["i", "a"], ["i", "bb"]])J");
   EXPECT_FLOAT_EQ(texts(display)[0].size, S);
   EXPECT_NEAR(display.width, 1.0f * S + 0.24f * S, kTol);
-  const auto bar = testing::items_of<Rule>(display)[0];
+  const auto bar = test_support::items_of<Rule>(display)[0];
   const float t = 0.055f * S / 2;
   EXPECT_NEAR(bar.min.x, 0.06f * S, kTol);
   EXPECT_NEAR(bar.max.x, display.width - 0.06f * S, kTol);
@@ -152,7 +152,7 @@ TEST_F(FormulaLayout, FractionBarAndPartSizes) {
 
 TEST_F(FormulaLayout, RootSignAndIndex) {
   const MathBox plain = lay(R"J(["q", ["i", "x"]])J");
-  const auto sign = testing::items_of<Stroke>(plain).at(0);
+  const auto sign = test_support::items_of<Stroke>(plain).at(0);
   EXPECT_FLOAT_EQ(sign.points[0].x, 0);
   ASSERT_EQ(sign.points.size(), 5u);
   EXPECT_NEAR(plain.width, 0.62f * S + 0.5f * S + 0.16f * S, kTol);
@@ -161,32 +161,32 @@ TEST_F(FormulaLayout, RootSignAndIndex) {
 
   // An index narrower than 0.35 * 0.62 em leaves the sign in place.
   const MathBox narrow = lay(R"J(["q", ["i", "x"], ["s", 0.4]])J");
-  EXPECT_FLOAT_EQ(testing::items_of<Stroke>(narrow).at(0).points[0].x, 0);
+  EXPECT_FLOAT_EQ(test_support::items_of<Stroke>(narrow).at(0).points[0].x, 0);
   const MathBox wide = lay(R"J(["q", ["i", "x"], ["n", "3"]])J");
   EXPECT_NEAR(texts(wide)[0].size, std::max(0.71f * std::max(0.71f * S, 0.5f * S), 0.5f * S), kTol);
-  EXPECT_NEAR(testing::items_of<Stroke>(wide).at(0).points[0].x, texts(wide)[0].size * 0.5f - 0.35f * 0.62f * S, kTol);
+  EXPECT_NEAR(test_support::items_of<Stroke>(wide).at(0).points[0].x, texts(wide)[0].size * 0.5f - 0.35f * 0.62f * S, kTol);
 }
 
 TEST_F(FormulaLayout, AccentsSitOverTheirBase) {
   const MathBox hat = lay(R"J(["a", "hat", ["i", "x"]])J");
-  const auto stroke = testing::items_of<Stroke>(hat).at(0);
+  const auto stroke = test_support::items_of<Stroke>(hat).at(0);
   EXPECT_NEAR(stroke.points[1].x, 0.25f * S + 0.08f * S, kTol);  // shifted over the italic letter
   EXPECT_NEAR(stroke.points[1].y, -(0.54f * S + 0.1f * S) - 0.16f * S, kTol);
   EXPECT_NEAR(hat.ascent, 0.54f * S + 0.1f * S + 0.22f * S, kTol);
   EXPECT_FALSE(hat.single_letter);
 
   const MathBox wide = lay(R"J(["a", "bar", ["n", "1234567890123"]])J");
-  const auto rule = testing::items_of<Rule>(wide).at(0);
+  const auto rule = test_support::items_of<Rule>(wide).at(0);
   EXPECT_NEAR(rule.max.x - rule.min.x, 4 * S, kTol);
   const MathBox empty = lay(R"J(["a", "bar", ["g", []]])J");
-  const auto short_rule = testing::items_of<Rule>(empty).at(0);
+  const auto short_rule = test_support::items_of<Rule>(empty).at(0);
   EXPECT_NEAR(short_rule.max.x - short_rule.min.x, 0.36f * S, kTol);
 
-  EXPECT_EQ(testing::items_of<Dot>(lay(R"J(["a", "ddot", ["i", "x"]])J")).size(), 2u);
-  EXPECT_EQ(testing::items_of<Dot>(lay(R"J(["a", "dot", ["i", "x"]])J")).size(), 1u);
-  EXPECT_EQ(testing::items_of<Ring>(lay(R"J(["a", "ring", ["i", "x"]])J")).size(), 1u);
-  EXPECT_EQ(testing::items_of<Stroke>(lay(R"J(["a", "vec", ["i", "x"]])J")).size(), 2u);
-  const auto wave = testing::items_of<Stroke>(lay(R"J(["a", "tilde", ["i", "x"]])J"));
+  EXPECT_EQ(test_support::items_of<Dot>(lay(R"J(["a", "ddot", ["i", "x"]])J")).size(), 2u);
+  EXPECT_EQ(test_support::items_of<Dot>(lay(R"J(["a", "dot", ["i", "x"]])J")).size(), 1u);
+  EXPECT_EQ(test_support::items_of<Ring>(lay(R"J(["a", "ring", ["i", "x"]])J")).size(), 1u);
+  EXPECT_EQ(test_support::items_of<Stroke>(lay(R"J(["a", "vec", ["i", "x"]])J")).size(), 2u);
+  const auto wave = test_support::items_of<Stroke>(lay(R"J(["a", "tilde", ["i", "x"]])J"));
   ASSERT_EQ(wave.size(), 1u);
   EXPECT_EQ(wave[0].points.size(), 13u);
   EXPECT_LT(wave[0].points[3].y, wave[0].points[0].y);  // the first half rises

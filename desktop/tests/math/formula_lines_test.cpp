@@ -10,8 +10,8 @@
 namespace qv::desk::math {
 namespace {
 
-using testing::FixedMetrics;
-using testing::tree;
+using test_support::FixedMetrics;
+using test_support::tree;
 
 const float kTol = 1e-3f;
 

@@ -6,9 +6,9 @@
 namespace qv::desk::math {
 namespace {
 
-using testing::FixedMetrics;
-using testing::texts;
-using testing::tree;
+using test_support::FixedMetrics;
+using test_support::texts;
+using test_support::tree;
 
 constexpr float S = 21.0f;
 const float kTol = 1e-3f;
