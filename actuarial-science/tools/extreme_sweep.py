@@ -20,7 +20,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
-TOPICS = ["interest", "ratemaking", "life_tables", "life_insurance", "loss_models", "credibility"]
+TOPICS = ["interest", "ratemaking", "life_tables", "life_insurance", "reserves", "loss_models", "credibility"]
 
 NUMBERS = [0.0, -0.0, 5e-324, -5e-324, 2.2250738585072014e-308, 1e-300, 1e-16, 1 - 1e-16, 1.0, 1 + 2e-16,
            1e15, 1e300, 1.7976931348623157e308, -1.7976931348623157e308, -1e-300, -1.0, 0.5, 2.0, 100.0, 1e6]
