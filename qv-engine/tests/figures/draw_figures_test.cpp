@@ -120,10 +120,14 @@ TEST(EngineFigures, ReadsTheRequestAndReusesTheLastAnswer) {
                                                        "t": "10"}, "target": null, "budget": 25, "ms": 0.5})");
   EXPECT_NE(budgeted.find("(9 solutions)"), std::string::npos);
   // After a solved computation of the same request the figures start from
-  // its answer and come out the same.
+  // its answer and come out the same. A count budget binds long before the
+  // time allowance does, so the comparison holds on a slow machine too.
+  const std::string counted = R"({"key": "f_growth", "inputs": {"P": "1000", "i": "0.05", "t": "10"},
+                                  "target": null, "budget": 40})";
+  const std::string counted_fresh = engine_figures(pack, counted);
   engine_compute(pack, request);
   ASSERT_TRUE(last_solved());
-  EXPECT_EQ(engine_figures(pack, request), fresh);
+  EXPECT_EQ(engine_figures(pack, counted), counted_fresh);
 }
 
 TEST(EngineFigures, SeventyInputsAndAHugeList) {
