@@ -1,4 +1,4 @@
-#include "reserves/retrospective_reserve.hpp"
+#include "reserves/accumulated_reserve.hpp"
 
 #include "support/body_idiom.hpp"
 #include "support/life_table_expectations.hpp"

@@ -1,4 +1,4 @@
-#include "reserves/prospective_reserves.hpp"
+#include "reserves/net_premium_reserves.hpp"
 
 #include "reserves/table_slices.hpp"
 #include "support/body_idiom.hpp"
