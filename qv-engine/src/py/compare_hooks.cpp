@@ -1,13 +1,10 @@
-// Comparison hooks of the library layers (multiprecision floats, symbolic
-// expressions, polynomials). No operation makes values of those kinds yet, so
-// these answer "unordered" and "unequal"; each layer replaces its hook with
-// its own rule when it lands.
+// Comparison hook of the multiprecision layer. No operation makes values of
+// that kind yet, so it answers "unordered" until the layer replaces it with its
+// own rule. The symbolic hooks are in py/sym_equality.cpp.
 #include "py/compare.hpp"
 
 namespace qv {
 
 Ordering mpf_cmp_values(const PyValue&, const PyValue&) { return Ordering::Unordered; }
-bool sym_equal(const PyValue&, const PyValue&) { return false; }
-bool poly_equal(const PyValue&, const PyValue&) { return false; }
 
 }  // namespace qv

@@ -93,9 +93,8 @@ bool numbers_equal(const PyValue& a, const PyValue& b) {
 bool general_equal(const PyValue& a, const PyValue& b) {
   if (b.is(Kind::Mpf)) return mpf_cmp_values(a, b) == Ordering::Equal;
   if (a.is(Kind::Poly) || b.is(Kind::Poly)) return false;
-  // Numbers meet symbolic expressions as exact expressions once the symbolic
-  // layer converts them; until then only two expressions can be equal.
-  if (a.is(Kind::Sym) || b.is(Kind::Sym)) return a.is(Kind::Sym) && b.is(Kind::Sym) && sym_equal(a, b);
+  // Numbers meet symbolic expressions as exact expressions.
+  if (a.is(Kind::Sym) || b.is(Kind::Sym)) return sym_equal(a, b);
   if (a.is(Kind::Dict) && b.is(Kind::Dict)) return dicts_equal(a, b);
   return numbers_equal(a, b);
 }

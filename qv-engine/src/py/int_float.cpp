@@ -6,6 +6,7 @@
 #include "py/builtins.hpp"
 #include "py/convert.hpp"
 #include "py/repr.hpp"
+#include "py/sym_value.hpp"
 #include "text/unicode.hpp"
 
 namespace qv {
@@ -71,8 +72,11 @@ PyResult py_int(const PyValue& v) {
     case Kind::Float: return int_from_float(v.as_float());
     case Kind::Fraction: return int_from_fraction(v.fraction());
     case Kind::Str: return int_from_text(v.str());
-    // Symbolic and multiprecision values are truncated through their float value.
+    // A Rational expression is truncated exactly; other symbolic values and
+    // multiprecision values are truncated through their float value.
     case Kind::Sym:
+      if (const mpq_class* q = sym_value_rational(v)) return int_from_fraction(*q);
+      [[fallthrough]];
     case Kind::Mpf: {
       QV_TRY(double x, py_to_float(v));
       return int_from_float(x);

@@ -1,19 +1,18 @@
 #include "py/layers.hpp"
 
+#include "py/sym_layer.hpp"
+
 namespace qv {
 
-// The multiprecision and symbolic layers take only pairs holding one of their
-// own kinds; until such values exist every pair is declined.
+// Each layer takes only pairs holding one of its own kinds. The
+// multiprecision layer declines every pair until such values exist; the
+// symbolic layer (py/sym_layer.cpp) comes after it.
 std::optional<PyResult> offer_binary_layers(const PyValue& a, const PyValue& b, std::string_view op) {
-  (void)a;
-  (void)b;
-  (void)op;
-  return std::nullopt;
+  return sym_binary_op(a, b, op);
 }
 
 std::optional<PyResult> offer_unary_layers(const PyValue& a, std::string_view op) {
-  (void)a;
-  (void)op;
+  if (op == "unary -") return sym_negate(a);
   return std::nullopt;
 }
 
