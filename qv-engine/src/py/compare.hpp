@@ -26,6 +26,9 @@ bool set_is_subset(const PyValue& a, const PyValue& b);
 // Hooks into the library layers; they answer Unordered / false until those
 // layers exist, because their kinds cannot arise before.
 Ordering mpf_cmp_values(const PyValue& a, const PyValue& b);
+// Equality of form with a symbolic expression on either side; both values go
+// through py_to_sym_exact, and a value without an exact form is unequal
+// (py/sym_equality.cpp).
 bool sym_equal(const PyValue& a, const PyValue& b);
 // Equality when a is a polynomial: false unless b is an equal polynomial.
 bool poly_equal(const PyValue& a, const PyValue& b);

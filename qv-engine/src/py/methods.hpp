@@ -11,9 +11,10 @@ namespace qv {
 // kind's prefix ("str.find", "method set.pop2", "method .get", ...).
 PyResult py_call_method(const PyValue& receiver, std::string_view name, const PyVec& args);
 
-// The methods of the library layers' own kinds. Each layer defines its hook;
-// until a layer exists its kind cannot arise, and the hook refuses every name
-// with the kind's prefix.
+// The methods of the library layers' own kinds. Each layer defines its hook
+// (py/sym_methods.cpp for expressions and polynomials); until a layer exists
+// its kind cannot arise, and the hook refuses every name with the kind's
+// prefix.
 PyResult sym_call_method(const PyValue& expr, std::string_view name, const PyVec& args);
 PyResult poly_call_method(const PyValue& poly, std::string_view name, const PyVec& args);
 PyResult mpf_call_method(const PyValue& mpf, std::string_view name, const PyVec& args);
