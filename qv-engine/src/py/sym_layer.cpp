@@ -49,9 +49,15 @@ std::optional<std::uint64_t> small_poly_exponent(const PyValue& b) {
   return mpz_get_ui(e->rational().get_num_mpz_t());
 }
 
+// Two polynomials in different generators are combined as expressions: their
+// coefficients by degree do not line up (x + 1 plus y is x + y + 1).
+bool generators_differ(const PyValue& a, const PyValue& b) {
+  return a.is(Kind::Poly) && b.is(Kind::Poly) && py_poly(a).generator != py_poly(b).generator;
+}
+
 PyResult polynomial_branch(const PyValue& a, const PyValue& b, std::string_view op) {
   const std::string& g = a.is(Kind::Poly) ? py_poly(a).generator : py_poly(b).generator;
-  if (op == "+" || op == "-" || op == "*") {
+  if ((op == "+" || op == "-" || op == "*") && !generators_differ(a, b)) {
     QV_TRY(std::optional<Poly> p, to_poly(a, g));
     QV_TRY(std::optional<Poly> q, to_poly(b, g));
     if (p && q) {

@@ -96,6 +96,7 @@ TEST(SymOperators, PolynomialBranch) {
       {"p * None", py_mul, P({1, 1}), None(), "Type: cannot use NoneType as an expression"},
       {"p - p", py_sub, P({1, 1}), P({1, 1}), "Poly(0, x, domain='QQ')"},
       {"p * p", py_mul, P({1, 1}), P({1, 1}), "Poly(x**2 + 2*x + 1, x, domain='QQ')"},
+      {"generators differ", py_add, P({1, 1}), P({0, 1}, "y"), "Expr: x + y + 1"},
       {"p * sin(x)", py_mul, P({1, 1}), E(sym_test::fn(SymFunc::sin, sym_symbol("x"))), "Expr: (x + 1)*sin(x)"},
   });
 }
