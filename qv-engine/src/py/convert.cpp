@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "py/mpf_convert.hpp"
+
 namespace qv {
 
 bool py_truthy(const PyValue& v) {
@@ -47,6 +49,7 @@ Result<double> py_to_float(const PyValue& v) {
     }
     case Kind::Float: return v.as_float();
     case Kind::Fraction: return rational_to_double(v.fraction().get_num(), v.fraction().get_den());
+    case Kind::Mpf: return mpf_to_float(mpf_of(v));
     default: return PyError::type("a number is required");
   }
 }
