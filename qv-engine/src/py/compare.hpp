@@ -23,9 +23,11 @@ Result<PyVec> py_sorted(PyVec v, bool descending);
 Result<Ordering> py_cmp_float_exact(const PyValue& a, const PyValue& b);
 bool set_is_subset(const PyValue& a, const PyValue& b);
 
-// Hooks into the library layers; they answer Unordered / false until those
-// layers exist, because their kinds cannot arise before.
+// Hooks into the library layers. mpf_cmp_values orders both values in the
+// multiprecision layer: Unordered for a NaN or a kind it cannot convert.
 Ordering mpf_cmp_values(const PyValue& a, const PyValue& b);
+// The symbolic hooks answer false until that layer exists, because its kinds
+// cannot arise before.
 bool sym_equal(const PyValue& a, const PyValue& b);
 // Equality when a is a polynomial: false unless b is an equal polynomial.
 bool poly_equal(const PyValue& a, const PyValue& b);

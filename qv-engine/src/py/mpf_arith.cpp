@@ -1,6 +1,7 @@
 #include "py/mpf_arith.hpp"
 
 #include <string>
+#include <utility>
 
 #include "py/mpf_convert.hpp"
 #include "py/mpf_precision.hpp"
@@ -53,7 +54,7 @@ std::optional<PyResult> mpf_binary_op(const PyValue& a, const PyValue& b, std::s
   if (!x.ok() || !y.ok()) return PyResult(PyError::type("unsupported operand type(s) for " + std::string(op)));
   Result<MpfNum> r = compute(x.get(), y.get(), op, mpf_working_bits());
   if (!r) return PyResult(std::move(r).error());
-  return PyResult(mpf_result_value(r.value().get()));
+  return PyResult(mpf_result_value(std::move(r).value()));
 }
 
 std::optional<PyResult> mpf_unary_op(const PyValue& a, std::string_view op) {

@@ -100,4 +100,17 @@ PyValue mpf_result_value(mpfr_srcptr v) {
   return py_mpf_new(mpf_round_bits(v, mpfr_prec_t(precision)));
 }
 
+PyValue mpf_result_value(MpfNum&& v) {
+  const unsigned precision = mpf_precision();
+  if (precision < 54) return PyValue::flt(mpf_to_float(v.get()));
+  // As mpf_round_bits, without a copy: NaN, infinities and zeros keep their
+  // precision, and so does a value already as short as the working precision.
+  const auto p = mpfr_prec_t(precision);
+  if (mpfr_regular_p(v.get()) && p < mpfr_get_prec(v.get())) {
+    MpfExponentScope range;
+    mpfr_prec_round(v.get(), p, MPFR_RNDN);
+  }
+  return py_mpf_new(std::move(v));
+}
+
 }  // namespace qv

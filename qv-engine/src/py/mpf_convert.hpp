@@ -28,5 +28,7 @@ MpfNum mpf_round_bits(mpfr_srcptr v, mpfr_prec_t p);
 // A float below 54 bits of working precision, else a multiprecision float
 // rounded to the working precision.
 PyValue mpf_result_value(mpfr_srcptr v);
+// The same for a result the caller hands over, rounded in place.
+PyValue mpf_result_value(MpfNum&& v);
 
 }  // namespace qv
