@@ -23,8 +23,8 @@ Result<PyVec> py_sorted(PyVec v, bool descending);
 Result<Ordering> py_cmp_float_exact(const PyValue& a, const PyValue& b);
 bool set_is_subset(const PyValue& a, const PyValue& b);
 
-// Hooks into the library layers; they answer Unordered / false until those
-// layers exist, because their kinds cannot arise before.
+// Hooks into the library layers. mpf_cmp_values orders both values in the
+// multiprecision layer: Unordered for a NaN or a kind it cannot convert.
 Ordering mpf_cmp_values(const PyValue& a, const PyValue& b);
 // Equality of form with a symbolic expression on either side; both values go
 // through py_to_sym_exact, and a value without an exact form is unequal

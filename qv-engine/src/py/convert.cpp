@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "py/mpf_convert.hpp"
 #include "py/sym_value.hpp"
 
 namespace qv {
@@ -50,6 +51,7 @@ Result<double> py_to_float(const PyValue& v) {
     case Kind::Float: return v.as_float();
     case Kind::Fraction: return rational_to_double(v.fraction().get_num(), v.fraction().get_den());
     case Kind::Sym: return sym_value_to_float(v);
+    case Kind::Mpf: return mpf_to_float(mpf_of(v));
     default: return PyError::type("a number is required");
   }
 }

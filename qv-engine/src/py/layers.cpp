@@ -1,17 +1,19 @@
 #include "py/layers.hpp"
 
+#include "py/mpf_arith.hpp"
 #include "py/sym_layer.hpp"
 
 namespace qv {
 
-// Each layer takes only pairs holding one of its own kinds. The
-// multiprecision layer declines every pair until such values exist; the
-// symbolic layer (py/sym_layer.cpp) comes after it.
+// The multiprecision layer is offered every pair first, then the symbolic
+// layer (py/sym_layer.cpp); each takes only pairs holding one of its own kinds.
 std::optional<PyResult> offer_binary_layers(const PyValue& a, const PyValue& b, std::string_view op) {
+  if (auto r = mpf_binary_op(a, b, op)) return r;
   return sym_binary_op(a, b, op);
 }
 
 std::optional<PyResult> offer_unary_layers(const PyValue& a, std::string_view op) {
+  if (auto r = mpf_unary_op(a, op)) return r;
   if (op == "unary -") return sym_negate(a);
   return std::nullopt;
 }
