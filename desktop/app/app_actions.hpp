@@ -18,7 +18,8 @@ void ask_question(App& app);
 void open_reading(App& app, std::string_view model, std::string_view capability);
 
 // Opens a capability page with its worked example; does nothing for another
-// model or a capability without a form.
+// model or a capability without a form. Every change of page moves the
+// generation on, so that no answer lands on a page it was not asked for.
 void select_capability(App& app, std::string_view model, std::string_view capability, bool compute_now);
 
 // Starts one computation of the open capability page on a new worker
@@ -35,5 +36,8 @@ void switch_theme(App& app);
 
 // The brand word's click: back to the home page, forgetting the reading.
 void go_home(App& app);
+
+// Shows the model's overview page.
+void show_model_overview(App& app, std::string_view model);
 
 }  // namespace qv::app

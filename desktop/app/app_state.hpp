@@ -18,6 +18,7 @@
 #include "pages/shown_figure.hpp"
 #include "palette.hpp"
 #include "search/read_question.hpp"
+#include "threads/worker_thread.hpp"
 #include "worker_channel.hpp"
 
 namespace qv::app {
@@ -41,6 +42,10 @@ struct CapabilityPage {
   std::optional<qv::desk::CapData> cap_data;
   bool figures_dark = false;  // the theme the shown figures were drawn for
   bool computing = false;     // a computation of the current generation runs
+  // Counts the answers whose figures were shown, so that a redraw of an
+  // earlier answer's figures never lands on a later answer.
+  std::uint64_t figures_serial = 0;
+  std::optional<bool> redraw_for;  // the theme of the redraw under way, if any
 };
 
 struct HomePage {};
@@ -61,6 +66,7 @@ struct FiguresRedrawnMessage {
   std::vector<qv::desk::FigureImage> figures;
   std::uint64_t generation = 0;
   bool dark = false;
+  std::uint64_t serial = 0;  // the page's figures_serial when the redraw started
 };
 using WorkerMessage = std::variant<ComputedMessage, FiguresRedrawnMessage>;
 using WorkerChannel = Channel<WorkerMessage>;
@@ -68,6 +74,10 @@ using WorkerChannel = Channel<WorkerMessage>;
 // Wakes the window thread so that it takes a message in its next frame. Safe
 // to call from any thread.
 using RepaintRequest = std::function<void()>;
+
+// Starts a body on a new detached worker thread with a 64 MiB stack; false
+// when the thread could not start.
+using ThreadStarter = std::function<bool(std::function<void()>)>;
 
 // Everything a computation needs, copied out of the page and moved into the
 // worker thread, so that the worker never touches the App.
@@ -87,10 +97,12 @@ struct RedrawJob {
   RepaintRequest repaint;
   std::uint64_t generation = 0;
   bool dark = false;  // the new theme
+  std::uint64_t serial = 0;
 };
 
 struct App {
-  App(WorkerChannel::Sender s, WorkerChannel::Receiver r) : sender(std::move(s)), receiver(std::move(r)) {}
+  App(WorkerChannel::Sender s, WorkerChannel::Receiver r)
+      : sender(std::move(s)), receiver(std::move(r)), start_thread(qv::desk::start_worker_thread) {}
 
   Page page = HomePage{};
   WorkerChannel::Sender sender;
@@ -110,6 +122,7 @@ struct App {
   bool show_about = false;
   bool scroll_to_top = false;  // one-shot
   RepaintRequest repaint = [] {};
+  ThreadStarter start_thread;  // start_worker_thread unless a test replaces it
 };
 
 // The open capability page, or null on the home and model pages.

@@ -1,0 +1,43 @@
+#include "app_create.hpp"
+
+#include "app_actions.hpp"
+#include "app_theme.hpp"
+#include "workers.hpp"
+
+namespace qv::app {
+
+bool pick_dark(const std::optional<std::string>& theme, bool system_dark) {
+  if (theme == "dark") return true;
+  if (theme == "light") return false;
+  return system_dark;
+}
+
+std::unique_ptr<App> create_app(const StartOptions& options, bool system_dark, RepaintRequest repaint, bool warm_up) {
+  const bool dark = pick_dark(options.theme, system_dark);
+  apply_theme(dark);
+  auto [sender, receiver] = WorkerChannel::make();
+  auto app = std::make_unique<App>(std::move(sender), std::move(receiver));
+  app->dark = dark;
+  app->repaint = std::move(repaint);
+  // A failure only means the first search builds the structures itself.
+  if (warm_up) (void)app->start_thread(warmup_worker);
+
+  if (options.ask) {
+    app->question_text = *options.ask;
+    ask_question(*app);
+  } else if (options.open) {
+    const std::string& value = *options.open;
+    const auto slash = value.find('/');
+    const std::string model = value.substr(0, slash);
+    const std::string capability = slash == std::string::npos ? std::string() : value.substr(slash + 1);
+    if (model == "actuarial_science") {
+      if (!capability.empty())
+        select_capability(*app, model, capability, true);
+      else
+        app->page = ModelPage{model};
+    }
+  }
+  return app;
+}
+
+}  // namespace qv::app

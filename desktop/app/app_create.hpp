@@ -1,0 +1,19 @@
+#pragma once
+// The application state as the window starts with it.
+#include <memory>
+
+#include "app_state.hpp"
+#include "command_line.hpp"
+
+namespace qv::app {
+
+// The theme: "dark" or "light" exactly, else the system's setting.
+bool pick_dark(const std::optional<std::string>& theme, bool system_dark);
+
+// Picks and applies the theme, makes the App with its channel, starts the
+// warm-up thread (when `warm_up`), then acts on --ask (which wins) or --open.
+// The fonts are installed by the caller, which owns the toolkit.
+std::unique_ptr<App> create_app(const StartOptions& options, bool system_dark, RepaintRequest repaint,
+                                bool warm_up = true);
+
+}  // namespace qv::app
