@@ -4,8 +4,11 @@
 #include <imgui_internal.h>
 #include <imgui_stdlib.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "app_actions.hpp"
 #include "app_theme.hpp"
@@ -123,7 +126,7 @@ void topic_tree(App& app, const Palette& palette) {
     app.reveal.reset();
   }
   if (clicks.overview) {
-    app.page = ModelPage{model_clicked};
+    show_model_overview(app, model_clicked);
     app.scroll_to_top = true;
   }
 }

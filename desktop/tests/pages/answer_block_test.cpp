@@ -58,10 +58,7 @@ TEST(ShownValueText, LongValuesAreCutAfter1500Characters) {
 }
 
 TEST(CopyText, RawDigitsAndUnit) {
-  qv::desk::ValueRow row;
-  row.text = "5.12%";
-  row.raw = "0.0512";
-  row.unit = "%";
+  qv::desk::ValueRow row{"i", "rate", "5.12%", "0.0512", "%"};
   EXPECT_EQ(copy_text(row), "0.0512 %");
   row.unit.clear();
   EXPECT_EQ(copy_text(row), "0.0512");
