@@ -155,21 +155,36 @@ float text_width(FontFamily family, float size, std::string_view text) {
   return font_of(family, size)->CalcTextSizeA(size, FLT_MAX, 0.0f, text.data(), text.data() + text.size()).x;
 }
 
+// The text wraps at the right edge of the block; while hovered, every line
+// is underlined.
 bool link(std::string_view text, Colour colour, float size, std::string_view id_suffix) {
+  ImGuiWindow* window = ImGui::GetCurrentWindow();
   const ImVec2 pos = ImGui::GetCursorScreenPos();
-  const float width = text_width(FontFamily::Proportional, size, text);
-  ImGui::PushID(text.data(), text.data() + text.size());
+  ImFont* font = font_of(FontFamily::Proportional, size);
+  const float wrap = std::max(window->WorkRect.Max.x - pos.x, 1.0f);
+  const char* begin = text.data();
+  const char* end = text.data() + text.size();
+  const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, wrap, begin, end);
+  ImGui::PushID(begin, end);
   if (!id_suffix.empty()) ImGui::PushID(id_suffix.data(), id_suffix.data() + id_suffix.size());
-  const bool clicked = ImGui::InvisibleButton("link", ImVec2(std::max(width, 1.0f), size));
+  const bool clicked = ImGui::InvisibleButton("link", ImVec2(std::max(extent.x, 1.0f), std::max(extent.y, size)));
   if (!id_suffix.empty()) ImGui::PopID();
   ImGui::PopID();
   const bool hovered = ImGui::IsItemHovered();
   ImDrawList* painter = ImGui::GetWindowDrawList();
-  ImFont* font = font_of(FontFamily::Proportional, size);
-  painter->AddText(font, size, pos, im_colour(colour), text.data(), text.data() + text.size());
+  painter->AddText(font, size, pos, im_colour(colour), begin, end, wrap);
   if (hovered) {
     ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
-    painter->AddLine(ImVec2(pos.x, pos.y + size), ImVec2(pos.x + width, pos.y + size), im_colour(colour), 1.0f);
+    float y = pos.y;
+    for (const char* line = begin; line < end;) {
+      const char* next = font->CalcWordWrapPositionA(size / font->FontSize, line, end, wrap);
+      if (next == line) next = line + 1;
+      const float width = font->CalcTextSizeA(size, FLT_MAX, 0.0f, line, next).x;
+      painter->AddLine(ImVec2(pos.x, y + size), ImVec2(pos.x + width, y + size), im_colour(colour), 1.0f);
+      y += size;
+      line = next;
+      while (line < end && (*line == ' ' || *line == '\n')) ++line;
+    }
   }
   return clicked;
 }
