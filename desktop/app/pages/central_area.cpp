@@ -58,13 +58,6 @@ void meaning_card(const std::string& explanation) {
   body_text(explanation);
 }
 
-// The requests the cards of one frame raise, carried out after the page is
-// drawn.
-struct PageRequests {
-  std::optional<CapabilityRef> open;
-  FormRequests form;
-};
-
 void capability_cards(App& app, const Palette& palette, PageRequests& requests) {
   CapabilityPage& page = *capability_page(app);
   const std::string model(page_model(page));
@@ -86,12 +79,6 @@ void capability_cards(App& app, const Palette& palette, PageRequests& requests) 
   figures_panel(page, palette);
 }
 
-void carry_out(App& app, const PageRequests& requests) {
-  if (requests.form.reset) reset_form(capability_page(app)->input_form);
-  if (requests.form.compute || requests.form.reset) start_compute(app);
-  if (requests.open) open_reading(app, requests.open->model, requests.open->capability);
-}
-
 void central_content(App& app, const Palette& palette) {
   if (app.not_read) {
     const qv::desk::NotRead notice = *app.not_read;
@@ -110,7 +97,7 @@ void central_content(App& app, const Palette& palette) {
   } else {
     PageRequests requests;
     capability_cards(app, palette, requests);
-    carry_out(app, requests);
+    carry_out_page_requests(app, requests);
   }
   space(24.0f);
 }
@@ -148,6 +135,13 @@ std::string capability_eyebrow(std::string_view model, std::string_view topic) {
   const qv::desk::IndexModel* entry = qv::desk::find_index_model(qv::desk::load_index(), model);
   const std::string display = entry ? entry->display : std::string(model);
   return upper_case(display + " \u00b7 " + std::string(topic));
+}
+
+void carry_out_page_requests(App& app, const PageRequests& requests) {
+  CapabilityPage* page = capability_page(app);
+  if (page && requests.form.reset) reset_form(page->input_form);
+  if (requests.form.compute || requests.form.reset) start_compute(app);
+  if (requests.open) open_reading(app, requests.open->model, requests.open->capability);
 }
 
 void column_body(App& app, const Palette& palette, float left_gap, float column_width) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app_state.hpp"
+#include "pages/form_card.hpp"
 #include "data/manifest.hpp"
 #include "palette.hpp"
 
@@ -32,6 +33,17 @@ ReadingCardChoice reading_card_choice(const App& app, std::string_view model, st
 
 // The formula tree of condition `i` when one is given and validates.
 const JsonValue* condition_tree(const qv::desk::CapData& cap, std::size_t i);
+
+// What the cards of a capability page asked for while one frame was drawn.
+struct PageRequests {
+  std::optional<CapabilityRef> open;  // another reading of the question
+  FormRequests form;                  // Compute (or Enter) and Reset
+};
+
+// Carries the requests out after the page is drawn, in this order: Reset
+// puts the worked example back, Compute or Reset starts one computation,
+// then another reading opens.
+void carry_out_page_requests(App& app, const PageRequests& requests);
 
 // "ACTUARIAL SCIENCE · INTEREST THEORY": the eyebrow of a capability page.
 std::string capability_eyebrow(std::string_view model, std::string_view topic);

@@ -80,9 +80,8 @@ TEST(ConditionTree, OnlyAGivenTreeThatValidates) {
 
 TEST(CapabilityEyebrow, ModelDisplayAndTopicInUpperCase) {
   EXPECT_EQ(capability_eyebrow("no_such_model", "Interest theory"), "NO_SUCH_MODEL \u00b7 INTEREST THEORY");
-  const std::string known = capability_eyebrow("actuarial_science", "Interest theory");
-  EXPECT_EQ(known.find("ACTUARIAL"), 0u) << known;
-  EXPECT_NE(known.find(" \u00b7 INTEREST THEORY"), std::string::npos) << known;
+  EXPECT_EQ(capability_eyebrow("actuarial_science", "Interest theory"),
+            "ACTUARIAL SCIENCE \u00b7 INTEREST THEORY");
 }
 
 TEST(TextHelpers, TrimAndUpperCase) {

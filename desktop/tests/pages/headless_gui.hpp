@@ -5,12 +5,17 @@
 #include <imgui.h>
 
 #include <functional>
+#include <vector>
 
 #include "app_fonts.hpp"
 
 namespace qv::app::test_support {
 
-inline constexpr int kEnterKey = 257;  // any free index of the key map
+// Free indices of the key map.
+inline constexpr int kEnterKey = 257;
+inline constexpr int kDownKey = 258;
+inline constexpr int kUpKey = 259;
+inline constexpr int kEscapeKey = 260;
 
 class HeadlessGui {
  public:
@@ -21,6 +26,9 @@ class HeadlessGui {
     io.DisplaySize = ImVec2(1200.0f, 900.0f);
     io.DeltaTime = 1.0f / 60.0f;
     io.KeyMap[ImGuiKey_Enter] = kEnterKey;
+    io.KeyMap[ImGuiKey_DownArrow] = kDownKey;
+    io.KeyMap[ImGuiKey_UpArrow] = kUpKey;
+    io.KeyMap[ImGuiKey_Escape] = kEscapeKey;
     install_fonts(*io.Fonts);
     unsigned char* pixels = nullptr;
     int width = 0, height = 0;
@@ -34,8 +42,14 @@ class HeadlessGui {
   // left; `enter` holds Enter down during the frame (pressed when it was up
   // in the frame before).
   void frame(const std::function<void()>& content, float width = 1000.0f, bool enter = false) {
+    frame_with_keys(content, width, enter ? std::vector<int>{kEnterKey} : std::vector<int>{});
+  }
+
+  // The same with the given keys held down during the frame.
+  void frame_with_keys(const std::function<void()>& content, float width, const std::vector<int>& keys) {
     ImGuiIO& io = ImGui::GetIO();
-    io.KeysDown[kEnterKey] = enter;
+    for (int key : {kEnterKey, kDownKey, kUpKey, kEscapeKey}) io.KeysDown[key] = false;
+    for (int key : keys) io.KeysDown[key] = true;
     ImGui::NewFrame();
     ImGui::SetNextWindowPos(ImVec2(0, 0));
     ImGui::SetNextWindowSize(ImVec2(width, 880.0f));
