@@ -12,15 +12,17 @@ bool pick_dark(const std::optional<std::string>& theme, bool system_dark) {
   return system_dark;
 }
 
-std::unique_ptr<App> create_app(const StartOptions& options, bool system_dark, RepaintRequest repaint, bool warm_up) {
+std::unique_ptr<App> create_app(const StartOptions& options, bool system_dark, RepaintRequest repaint,
+                                ThreadStarter start_thread) {
   const bool dark = pick_dark(options.theme, system_dark);
   apply_theme(dark);
   auto [sender, receiver] = WorkerChannel::make();
   auto app = std::make_unique<App>(std::move(sender), std::move(receiver));
   app->dark = dark;
   app->repaint = std::move(repaint);
+  app->start_thread = std::move(start_thread);
   // A failure only means the first search builds the structures itself.
-  if (warm_up) (void)app->start_thread(warmup_worker);
+  (void)app->start_thread(warmup_worker);
 
   if (options.ask) {
     app->question_text = *options.ask;

@@ -11,9 +11,10 @@ namespace qv::app {
 bool pick_dark(const std::optional<std::string>& theme, bool system_dark);
 
 // Picks and applies the theme, makes the App with its channel, starts the
-// warm-up thread (when `warm_up`), then acts on --ask (which wins) or --open.
-// The fonts are installed by the caller, which owns the toolkit.
+// warm-up thread, then acts on --ask (which wins) or --open. The fonts are
+// installed by the caller, which owns the toolkit. Threads start through
+// `start_thread` (tests hold them back).
 std::unique_ptr<App> create_app(const StartOptions& options, bool system_dark, RepaintRequest repaint,
-                                bool warm_up = true);
+                                ThreadStarter start_thread = qv::desk::start_worker_thread);
 
 }  // namespace qv::app

@@ -58,7 +58,6 @@ GLFWwindow* open_window() {
   const std::string id = program_name();
   glfwWindowHintString(GLFW_X11_CLASS_NAME, id.c_str());
   glfwWindowHintString(GLFW_X11_INSTANCE_NAME, id.c_str());
-  glfwWindowHintString(GLFW_WAYLAND_APP_ID, id.c_str());
   GLFWwindow* window = glfwCreateWindow(1320, 860, app_title().c_str(), nullptr, nullptr);
   if (window == nullptr) return nullptr;
   glfwSetWindowSizeLimits(window, 760, 520, GLFW_DONT_CARE, GLFW_DONT_CARE);
