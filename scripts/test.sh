@@ -15,3 +15,5 @@ fi
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DQV_SANITIZE="${QV_SANITIZE:-OFF}"
 cmake --build "$dir" -j "$jobs"
 ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+# The program checks itself: every capability, question and formula.
+"$dir/desktop/app/telvor-actuarial-science" --selftest

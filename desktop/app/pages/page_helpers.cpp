@@ -1,0 +1,223 @@
+#include "pages/page_helpers.hpp"
+
+#include <imgui_internal.h>
+#include <unicode/locid.h>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "app_theme.hpp"
+
+namespace qv::app {
+
+namespace {
+
+ImFont* font_of(FontFamily family, float size) {
+  ImFont* font = family_font(family, size);
+  return font ? font : ImGui::GetFont();
+}
+
+}  // namespace
+
+ImU32 im_colour(Colour c) { return IM_COL32(c.r, c.g, c.b, c.a); }
+ImVec4 im_colour4(Colour c) { return ImGui::ColorConvertU32ToFloat4(im_colour(c)); }
+
+std::string_view trim_white(std::string_view text) {
+  const auto length = static_cast<int32_t>(text.size());
+  int32_t begin = 0;
+  while (begin < length) {
+    int32_t next = begin;
+    UChar32 c;
+    U8_NEXT(text.data(), next, length, c);
+    if (c < 0 || !u_isUWhiteSpace(c)) break;
+    begin = next;
+  }
+  int32_t end = length;
+  while (end > begin) {
+    int32_t previous = end;
+    UChar32 c;
+    U8_PREV(text.data(), 0, previous, c);
+    if (c < 0 || !u_isUWhiteSpace(c)) break;
+    end = previous;
+  }
+  return text.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin));
+}
+
+std::string upper_case(std::string_view text) {
+  icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+  u.toUpper(icu::Locale::getRoot());
+  std::string out;
+  u.toUTF8String(out);
+  return out;
+}
+
+void text_in(FontFamily family, float size, const Colour* colour, std::string_view text) {
+  FontScope scope(family, size);
+  if (colour) ImGui::PushStyleColor(ImGuiCol_Text, im_colour(*colour));
+  ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  if (colour) ImGui::PopStyleColor();
+}
+
+void wrapped_text_in(FontFamily family, float size, const Colour* colour, std::string_view text) {
+  ImGui::PushTextWrapPos(0.0f);
+  text_in(family, size, colour, text);
+  ImGui::PopTextWrapPos();
+}
+
+void small_text(Colour colour, std::string_view text) {
+  const TextStyleFont small = text_style(TextStyle::Small);
+  wrapped_text_in(small.family, small.size, &colour, text);
+}
+
+void body_text(std::string_view text, const Colour* colour) {
+  const TextStyleFont body = text_style(TextStyle::Body);
+  wrapped_text_in(body.family, body.size, colour, text);
+}
+
+void section_heading(Colour colour, std::string_view text) {
+  text_in(FontFamily::Bold, 11.5f, &colour, upper_case(text));
+}
+
+void fixed_width_block(float width, const std::function<void()>& content) {
+  ImGuiWindow* window = ImGui::GetCurrentWindow();
+  const float left = window->DC.CursorPos.x;
+  const float right = left + std::max(width, 0.0f);
+  const float saved_work = window->WorkRect.Max.x;
+  const float saved_content = window->ContentRegionRect.Max.x;
+  ImGui::BeginGroup();
+  window->WorkRect.Max.x = right;
+  window->ContentRegionRect.Max.x = right;
+  content();
+  window->WorkRect.Max.x = saved_work;
+  window->ContentRegionRect.Max.x = saved_content;
+  ImGui::EndGroup();
+}
+
+void frame(const FrameStyle& style, const std::function<void()>& content) {
+  ImDrawList* painter = ImGui::GetWindowDrawList();
+  const ImVec2 top_left = ImGui::GetCursorScreenPos();
+  const float width = ImGui::GetContentRegionAvail().x;
+  ImDrawListSplitter splitter;
+  splitter.Split(painter, 2);
+  splitter.SetCurrentChannel(painter, 1);
+  ImGui::BeginGroup();
+  ImGui::Dummy(ImVec2(width, 0.0f));
+  ImGui::SetCursorScreenPos(ImVec2(top_left.x + style.margin_left, top_left.y + style.margin_top));
+  fixed_width_block(width - style.margin_left - style.margin_right, content);
+  const float content_bottom = ImGui::GetItemRectMax().y;
+  ImGui::SetCursorScreenPos(ImVec2(top_left.x, content_bottom));
+  ImGui::Dummy(ImVec2(width, style.margin_bottom));
+  ImGui::EndGroup();
+  const ImVec2 bottom_right(top_left.x + width, content_bottom + style.margin_bottom);
+  splitter.SetCurrentChannel(painter, 0);
+  painter->AddRectFilled(top_left, bottom_right, im_colour(style.fill), style.radius);
+  if (style.stroke) painter->AddRect(top_left, bottom_right, im_colour(style.stroke_colour), style.radius, 0, 1.0f);
+  splitter.Merge(painter);
+}
+
+void card_frame(const Palette& palette, const std::function<void()>& content) {
+  frame(FrameStyle{palette.card, true, palette.border, 16, 16, 16, 16, 10}, content);
+}
+
+void columns(int n, const std::function<void(int)>& content) {
+  n = std::max(n, 1);
+  const ImVec2 start = ImGui::GetCursorScreenPos();
+  const float gap = ImGui::GetStyle().ItemSpacing.x;
+  const float width = (ImGui::GetContentRegionAvail().x - gap * static_cast<float>(n - 1)) / static_cast<float>(n);
+  float bottom = start.y;
+  for (int j = 0; j < n; ++j) {
+    ImGui::SetCursorScreenPos(ImVec2(start.x + static_cast<float>(j) * (width + gap), start.y));
+    ImGui::PushID(j);
+    fixed_width_block(width, [&] { content(j); });
+    ImGui::PopID();
+    bottom = std::max(bottom, ImGui::GetItemRectMax().y);
+  }
+  ImGui::SetCursorScreenPos(start);
+  ImGui::Dummy(ImVec2(ImGui::GetContentRegionAvail().x, bottom - start.y));
+}
+
+WrapRow::WrapRow() : right_edge_(ImGui::GetCurrentWindow()->WorkRect.Max.x) {}
+
+void WrapRow::next(float item_width) {
+  if (first_) {
+    first_ = false;
+    return;
+  }
+  ImGui::SameLine();
+  if (ImGui::GetCursorScreenPos().x + item_width > right_edge_) ImGui::NewLine();
+}
+
+float text_width(FontFamily family, float size, std::string_view text) {
+  return font_of(family, size)->CalcTextSizeA(size, FLT_MAX, 0.0f, text.data(), text.data() + text.size()).x;
+}
+
+// The text wraps at the right edge of the block; while hovered, every line
+// is underlined.
+bool link(std::string_view text, Colour colour, float size, std::string_view id_suffix) {
+  ImGuiWindow* window = ImGui::GetCurrentWindow();
+  const ImVec2 pos = ImGui::GetCursorScreenPos();
+  ImFont* font = font_of(FontFamily::Proportional, size);
+  const float wrap = std::max(window->WorkRect.Max.x - pos.x, 1.0f);
+  const char* begin = text.data();
+  const char* end = text.data() + text.size();
+  const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, wrap, begin, end);
+  ImGui::PushID(begin, end);
+  if (!id_suffix.empty()) ImGui::PushID(id_suffix.data(), id_suffix.data() + id_suffix.size());
+  const bool clicked = ImGui::InvisibleButton("link", ImVec2(std::max(extent.x, 1.0f), std::max(extent.y, size)));
+  if (!id_suffix.empty()) ImGui::PopID();
+  ImGui::PopID();
+  const bool hovered = ImGui::IsItemHovered();
+  ImDrawList* painter = ImGui::GetWindowDrawList();
+  painter->AddText(font, size, pos, im_colour(colour), begin, end, wrap);
+  if (hovered) {
+    ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+    float y = pos.y;
+    for (const char* line = begin; line < end;) {
+      const char* next = font->CalcWordWrapPositionA(size / font->FontSize, line, end, wrap);
+      if (next == line) next = line + 1;
+      const float width = font->CalcTextSizeA(size, FLT_MAX, 0.0f, line, next).x;
+      painter->AddLine(ImVec2(pos.x, y + size), ImVec2(pos.x + width, y + size), im_colour(colour), 1.0f);
+      y += size;
+      line = next;
+      while (line < end && (*line == ' ' || *line == '\n')) ++line;
+    }
+  }
+  return clicked;
+}
+
+void spinner(float side) {
+  const ImVec2 pos = ImGui::GetCursorScreenPos();
+  ImGui::Dummy(ImVec2(side, side));
+  const float radius = side * 0.5f - 2.0f;
+  const ImVec2 centre(pos.x + side * 0.5f, pos.y + side * 0.5f);
+  const float start = static_cast<float>(ImGui::GetTime()) * 6.0f;
+  ImDrawList* painter = ImGui::GetWindowDrawList();
+  painter->PathArcTo(centre, radius, start, start + 4.5f, 24);
+  painter->PathStroke(ImGui::GetColorU32(ImGuiCol_Text), ImDrawFlags_None, 2.0f);
+}
+
+bool key_pressed(ImGuiKey key) {
+  const int index = ImGui::GetIO().KeyMap[key];
+  return index >= 0 && ImGui::IsKeyPressed(index, true);
+}
+
+bool enter_pressed() { return key_pressed(ImGuiKey_Enter) || key_pressed(ImGuiKey_KeyPadEnter); }
+
+// Moves the cursor down by exactly `points` (no item spacing added) and
+// lets the block's extent follow it.
+void space(float points) {
+  ImGuiWindow* window = ImGui::GetCurrentWindow();
+  window->DC.CursorPos.y += points;
+  window->DC.CursorMaxPos.y = std::max(window->DC.CursorMaxPos.y, window->DC.CursorPos.y);
+}
+
+void horizontal_space(float points) {
+  ImGui::Dummy(ImVec2(points, 0.0f));
+  ImGui::SameLine(0.0f, 0.0f);
+}
+
+}  // namespace qv::app

@@ -1,0 +1,87 @@
+#include "window_test_hooks.hpp"
+
+#define GL_GLEXT_PROTOTYPES
+#include <GL/gl.h>
+#include <stb_image_write.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <vector>
+
+namespace qv::app {
+namespace {
+
+void save_screenshot(const std::string& file, int width, int height) {
+  std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  stbi_flip_vertically_on_write(1);  // OpenGL's rows run bottom to top
+  stbi_write_png(file.c_str(), width, height, 4, pixels.data(), width * 4);
+}
+
+void print_answer(const CapabilityPage& page) {
+  const auto& r = *page.result;
+  std::printf("capability: %s\n", page.capability_id.c_str());
+  std::printf("outcome: %s\n", r.outcome.c_str());
+  std::printf("solved: %s\n", r.solved ? "true" : "false");
+  if (!r.message.empty()) std::printf("message: %s\n", r.message.c_str());
+  for (const auto& row : r.rows)
+    std::printf("value: %s = %s%s%s\n", row.name.c_str(), row.text.c_str(), row.unit.empty() ? "" : " ",
+                row.unit.c_str());
+  if (!r.equation_line.empty()) std::printf("equation: %s\n", r.equation_line.c_str());
+  std::size_t textures = 0;
+  for (const auto& f : page.shown_figures) textures += f.texture.present() ? 1 : 0;
+  std::printf("figures: %zu (with textures %zu)\n", page.shown_figures.size(), textures);
+  std::printf("rss_kib_after_answer: %ld\n", resident_kib());
+}
+
+}  // namespace
+
+long resident_kib() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+  return -1;
+}
+
+std::optional<WindowTestHooks> WindowTestHooks::from_environment() {
+  const char* path = std::getenv("TELVOR_WINDOW_TEST");
+  if (path == nullptr || *path == '\0') return std::nullopt;
+  WindowTestHooks hooks;
+  hooks.path_ = path;
+  const char* seconds = std::getenv("TELVOR_WINDOW_TEST_SECONDS");
+  const long limit = seconds ? std::strtol(seconds, nullptr, 10) : 60;
+  hooks.deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(limit > 0 ? limit : 60);
+  return hooks;
+}
+
+void WindowTestHooks::first_frame_shown(std::chrono::steady_clock::time_point start) {
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  std::printf("first_frame_ms: %.1f\n", ms);
+  std::printf("rss_kib_first_frame: %ld\n", resident_kib());
+  std::fflush(stdout);
+}
+
+bool WindowTestHooks::after_frame(const App& app, int width, int height, int& exit_code) {
+  if (std::chrono::steady_clock::now() > deadline_) {
+    std::printf("timed out waiting for the answer\n");
+    exit_code = 2;
+    return true;
+  }
+  const CapabilityPage* page = capability_page(app);
+  const bool answered = page != nullptr && !page->computing && page->result.has_value();
+  if (!answered) return false;
+  // A few frames more, so that the answer and its figures are laid out.
+  if (frames_after_answer_ < 0) frames_after_answer_ = 0;
+  if (++frames_after_answer_ < 4) return false;
+  print_answer(*page);
+  save_screenshot(path_ + ".png", width, height);
+  std::fflush(stdout);
+  exit_code = 0;
+  return true;
+}
+
+}  // namespace qv::app

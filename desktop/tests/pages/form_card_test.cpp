@@ -1,0 +1,132 @@
+#include "pages/form_card.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "headless_gui.hpp"
+#include "pages/page_helpers.hpp"
+
+namespace qv::app {
+namespace {
+
+using qv::desk::CapabilityForm;
+using qv::desk::FormField;
+
+FormField field(const char* name, const char* kind, bool required = true, const char* unit = "") {
+  FormField f;
+  f.name = name;
+  f.label = std::string("label of ") + name;
+  f.kind = kind;
+  f.required = required;
+  f.unit = unit;
+  return f;
+}
+
+TEST(FormColumns, Per330PointsUpToThree) {
+  const struct {
+    float width;
+    int columns;
+  } cases[] = {{700, 2}, {1200, 3}, {200, 1}, {330, 1}, {659.9f, 1}, {660, 2}, {990, 3}, {5000, 3}, {0, 1}, {-40, 1}};
+  for (const auto& c : cases) EXPECT_EQ(form_columns(c.width), c.columns) << c.width;
+  EXPECT_EQ(form_columns(std::numeric_limits<float>::quiet_NaN()), 1);
+}
+
+TEST(ShownFields, TheTargetsFieldIsLeftOut) {
+  CapabilityForm form;
+  form.fields = {field("P", "number"), field("i", "number"), field("t", "number")};
+  EXPECT_EQ(shown_field_positions(form), (std::vector<std::size_t>{0, 1, 2}));
+  form.target = "i";
+  EXPECT_EQ(shown_field_positions(form), (std::vector<std::size_t>{0, 2}));
+  form.target = "t";
+  EXPECT_EQ(shown_field_positions(form), (std::vector<std::size_t>{0, 1}));
+  form.target = "nothing";  // a target no field has hides none
+  EXPECT_EQ(shown_field_positions(form), (std::vector<std::size_t>{0, 1, 2}));
+}
+
+TEST(TargetChooser, ShownText) {
+  CapabilityForm form;
+  form.fields = {field("P", "number"), field("i", "number")};
+  EXPECT_EQ(target_shown_text(form), "");
+  form.target = "i";
+  EXPECT_EQ(target_shown_text(form), "i \u2014 label of i");
+  form.target = "v";
+  EXPECT_EQ(target_shown_text(form), "v");
+}
+
+TEST(FieldWidgets, ChoiceTextsHintsAndUnitSlot) {
+  EXPECT_EQ(choice_shown_text(field("m", "choice", true)), "\u2014 choose \u2014");
+  EXPECT_EQ(choice_shown_text(field("m", "choice", false)), "\u2014 default \u2014");
+  FormField chosen = field("m", "choice", false);
+  chosen.value = "annual";
+  EXPECT_EQ(choice_shown_text(chosen), "annual");
+
+  EXPECT_EQ(field_hint(field("q", "vector")), "e.g. 1, 2, 3");
+  EXPECT_EQ(field_hint(field("q", "vector", false)), "e.g. 1, 2, 3");
+  EXPECT_EQ(field_hint(field("c", "matrix")), "e.g. [[1, 2], [3, 4]]");
+  EXPECT_EQ(field_hint(field("x", "number", false)), "leave empty for the default");
+  EXPECT_EQ(field_hint(field("x", "integer", true)), "");
+
+  EXPECT_EQ(unit_slot_width(field("x", "number", true, "")), 0.0f);
+  EXPECT_EQ(unit_slot_width(field("x", "number", true, "1")), 0.0f);
+  EXPECT_EQ(unit_slot_width(field("x", "number", true, "USD")), 96.0f);
+}
+
+TEST(ResetForm, BackToTheWorkedExample) {
+  CapabilityForm form;
+  form.fields = {field("P", "number", true, "USD"), field("i", "number")};
+  form.fields[0].example = "1000";
+  form.fields[0].example_unit = "USD";
+  form.fields[0].value = "5";
+  form.fields[0].unit_text = "EUR";
+  form.fields[1].example = "0.05";
+  form.fields[1].value = "";
+  form.target = "i";
+  form.example_target.reset();
+  reset_form(form);
+  EXPECT_EQ(form.fields[0].value, "1000");
+  EXPECT_EQ(form.fields[0].unit_text, "USD");
+  EXPECT_EQ(form.fields[1].value, "0.05");
+  EXPECT_FALSE(form.target);
+  form.example_target = "P";
+  reset_form(form);
+  EXPECT_EQ(form.target, "P");
+}
+
+// Enter typed into an input box (which then gives up the keyboard focus)
+// asks for one computation; a frame without Enter asks for none.
+TEST(FormCard, EnterInAnInputBoxAsksToCompute) {
+  test_support::HeadlessGui gui;
+  CapabilityPage page;
+  page.capability_id = "act_test";
+  page.input_form.fields = {field("P", "number", true, "USD"), field("i", "number")};
+  const Palette& palette = palette_for(false);
+
+  for (const char* box : {"P", "i"}) {
+    FormRequests requests;
+    gui.frame([&] { form_card(page, palette, std::string(box), requests); });
+    EXPECT_FALSE(requests.compute);
+    gui.frame([&] { form_card(page, palette, std::nullopt, requests); });
+    EXPECT_FALSE(requests.compute) << "focused, no Enter yet";
+    gui.frame([&] { form_card(page, palette, std::nullopt, requests); }, 1000.0f, true);
+    EXPECT_TRUE(requests.compute) << box;
+    EXPECT_FALSE(requests.reset);
+    FormRequests later;
+    gui.frame([&] { form_card(page, palette, std::nullopt, later); });
+    EXPECT_FALSE(later.compute);
+  }
+}
+
+TEST(FormCard, EnterWithoutAFocusedBoxAsksNothingHere) {
+  test_support::HeadlessGui gui;
+  CapabilityPage page;
+  page.input_form.fields = {field("P", "number")};
+  FormRequests requests;
+  gui.frame([&] { form_card(page, palette_for(true), std::nullopt, requests); });
+  gui.frame([&] { form_card(page, palette_for(true), std::nullopt, requests); }, 1000.0f, true);
+  EXPECT_FALSE(requests.compute);
+}
+
+}  // namespace
+}  // namespace qv::app
