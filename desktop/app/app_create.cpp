@@ -14,7 +14,14 @@ bool pick_dark(const std::optional<std::string>& theme, bool system_dark) {
 
 std::unique_ptr<App> create_app(const StartOptions& options, bool system_dark, RepaintRequest repaint,
                                 ThreadStarter start_thread) {
-  const bool dark = pick_dark(options.theme, system_dark);
+  auto app = create_app_state(options.theme, system_dark, std::move(repaint), std::move(start_thread));
+  act_on_start_options(*app, options);
+  return app;
+}
+
+std::unique_ptr<App> create_app_state(const std::optional<std::string>& theme, bool system_dark,
+                                      RepaintRequest repaint, ThreadStarter start_thread) {
+  const bool dark = pick_dark(theme, system_dark);
   apply_theme(dark);
   auto [sender, receiver] = WorkerChannel::make();
   auto app = std::make_unique<App>(std::move(sender), std::move(receiver));
@@ -23,7 +30,11 @@ std::unique_ptr<App> create_app(const StartOptions& options, bool system_dark, R
   app->start_thread = std::move(start_thread);
   // A failure only means the first search builds the structures itself.
   (void)app->start_thread(warmup_worker);
+  return app;
+}
 
+void act_on_start_options(App& app_state, const StartOptions& options) {
+  App* app = &app_state;
   if (options.ask) {
     app->question_text = *options.ask;
     ask_question(*app);
@@ -39,7 +50,6 @@ std::unique_ptr<App> create_app(const StartOptions& options, bool system_dark, R
         app->page = ModelPage{model};
     }
   }
-  return app;
 }
 
 }  // namespace qv::app

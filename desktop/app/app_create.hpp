@@ -17,4 +17,11 @@ bool pick_dark(const std::optional<std::string>& theme, bool system_dark);
 std::unique_ptr<App> create_app(const StartOptions& options, bool system_dark, RepaintRequest repaint,
                                 ThreadStarter start_thread = qv::desk::start_worker_thread);
 
+// The two halves of create_app. The window shows its first frame between
+// them: reading a question may wait for the model to load, and the window
+// should not stay blank meanwhile.
+std::unique_ptr<App> create_app_state(const std::optional<std::string>& theme, bool system_dark,
+                                      RepaintRequest repaint, ThreadStarter start_thread);
+void act_on_start_options(App& app, const StartOptions& options);
+
 }  // namespace qv::app

@@ -11,12 +11,19 @@ namespace {
 
 using qv::desk::FontFace;
 
-// Latin, Greek, punctuation, scripts, currency, letterlike symbols, arrows,
-// mathematical operators, technical symbols, geometric shapes, and the sun
-// and moon of the theme switch: what the interface and the formulas show.
-constexpr ImWchar kRanges[] = {
-    0x0020, 0x024F, 0x0370, 0x03FF, 0x2000, 0x206F, 0x2070, 0x209F, 0x20A0, 0x20CF, 0x2100, 0x214F, 0x2190,
-    0x21FF, 0x2200, 0x22FF, 0x2300, 0x23FF, 0x25A0, 0x25FF, 0x2600, 0x2600, 0x263E, 0x263E, 0,
+// What the interface shows: Latin, Greek, punctuation, scripts, currency,
+// arrows, mathematical operators, and the sun and moon of the theme switch.
+// Every glyph is rasterised at every size, so the ranges stay narrow: the
+// start-up time is the atlas's.
+constexpr ImWchar kInterfaceRanges[] = {
+    0x0020, 0x017F, 0x0370, 0x03FF, 0x2000, 0x206F, 0x2070, 0x209F, 0x20A0, 0x20BF,
+    0x2190, 0x21FF, 0x2200, 0x22FF, 0x2600, 0x2600, 0x263E, 0x263E, 0,
+};
+// The formulas add letterlike symbols and the brackets of floors and
+// ceilings and angles.
+constexpr ImWchar kMathRanges[] = {
+    0x0020, 0x017F, 0x0370, 0x03FF, 0x2000, 0x206F, 0x2070, 0x209F, 0x2100, 0x214F,
+    0x2190, 0x21FF, 0x2200, 0x22FF, 0x2308, 0x230B, 0x27E8, 0x27EB, 0,
 };
 
 struct FamilyFaces {
@@ -28,9 +35,9 @@ struct FamilyFaces {
 // The first entry's first size is ImGui's default font: Body text.
 const std::array<FamilyFaces, 6>& families() {
   static const std::array<FamilyFaces, 6> table{{
-      {FontFamily::Proportional, {FontFace::SansBook}, {14.5f, 12.0f, 13.5f, 14.0f}},
+      {FontFamily::Proportional, {FontFace::SansBook}, {14.5f, 12.0f}},
       {FontFamily::Monospace, {FontFace::SansMono, FontFace::SansBook}, {14.0f}},
-      {FontFamily::Bold, {FontFace::SansBold, FontFace::SansBook}, {11.5f, 14.5f, 15.0f, 17.0f, 19.0f, 22.0f, 26.0f}},
+      {FontFamily::Bold, {FontFace::SansBold, FontFace::SansBook}, {11.5f, 15.0f, 19.0f, 26.0f}},
       {FontFamily::Math, {FontFace::SerifBook, FontFace::SansBook}, {15.5f, 21.0f}},
       {FontFamily::MathIt, {FontFace::SerifItalic, FontFace::SerifBook, FontFace::SansBook}, {15.5f, 21.0f}},
       {FontFamily::MathBf, {FontFace::SerifBold, FontFace::SerifBook, FontFace::SansBook}, {15.5f, 21.0f}},
@@ -57,8 +64,10 @@ ImFont* add_family_font(ImFontAtlas& atlas, const FamilyFaces& family, float siz
     config.OversampleH = 2;
     config.OversampleV = 1;
     const std::string_view bytes = qv::desk::font_bytes(family.faces[i]);
+    const bool math = family.family == FontFamily::Math || family.family == FontFamily::MathIt ||
+                      family.family == FontFamily::MathBf;
     font = atlas.AddFontFromMemoryTTF(const_cast<char*>(bytes.data()), static_cast<int>(bytes.size()), size, &config,
-                                      kRanges);
+                                      math ? kMathRanges : kInterfaceRanges);
   }
   return font;
 }

@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "app_create.hpp"
 #include "app_fonts.hpp"
@@ -70,7 +72,11 @@ GLFWwindow* open_window() {
 // Sleeps until something happens: input, or a worker's wake-up. A few frames
 // follow every event so that hover and layout settle; a running computation
 // keeps frames coming for its spinner.
-void wait_for_events(const App& app, int& settle_frames) {
+void wait_for_events(const App& app, int& settle_frames, bool under_test) {
+  if (under_test) {  // the test watches every frame until the answer is shown
+    glfwWaitEventsTimeout(0.02);
+    return;
+  }
   if (settle_frames > 0) {
     --settle_frames;
     glfwPollEvents();
@@ -90,9 +96,29 @@ void wait_for_events(const App& app, int& settle_frames) {
 
 int run_window(const StartOptions& options) {
   const auto start = std::chrono::steady_clock::now();
+  // The system's light or dark setting (the toolkit's fallback is dark),
+  // asked while the window is being made; not asked when --theme decides.
+  const bool theme_given = options.theme == "dark" || options.theme == "light";
+  std::optional<bool> system_dark;
+  std::thread system_theme([&system_dark, theme_given] {
+    if (!theme_given) system_dark = platform::system_prefers_dark();
+  });
   glfwSetErrorCallback([](int, const char* text) { g_glfw_error = text ? text : ""; });
-  if (!glfwInit()) return window_failure(g_glfw_error.empty() ? "GLFW cannot start" : g_glfw_error);
-  GLFWwindow* window = open_window();
+  // The font atlas is rasterised while the window is being made: both take
+  // a noticeable part of the start.
+  ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // the program writes no files
+  io.LogFilename = nullptr;
+  install_fonts(*io.Fonts);
+  std::thread atlas([fonts = io.Fonts] {
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+  });
+  GLFWwindow* window = glfwInit() ? open_window() : nullptr;
+  atlas.join();
+  system_theme.join();
   if (window == nullptr) {
     glfwTerminate();
     return window_failure(g_glfw_error.empty() ? "no OpenGL 3.0 window" : g_glfw_error);
@@ -102,26 +128,17 @@ int run_window(const StartOptions& options) {
     g_window_alive = true;
   }
 
-  ImGui::CreateContext();
-  ImGuiIO& io = ImGui::GetIO();
-  io.IniFilename = nullptr;  // the program writes no files
-  io.LogFilename = nullptr;
-  install_fonts(*io.Fonts);
   ImGui_ImplGlfw_InitForOpenGL(window, true);
   ImGui_ImplOpenGL3_Init("#version 130");
 
-  // The system's light or dark setting; the toolkit's fallback is dark.
-  const bool system_dark = options.theme == "dark" || options.theme == "light"
-                               ? false
-                               : platform::system_prefers_dark().value_or(true);
-  auto app = create_app(options, system_dark, wake_window);
+  auto app = create_app_state(options.theme, system_dark.value_or(true), wake_window, qv::desk::start_worker_thread);
   auto hooks = WindowTestHooks::from_environment();
 
   int exit_code = 0;
   int settle_frames = 2;
   bool first = true;
   while (!glfwWindowShouldClose(window)) {
-    if (!first) wait_for_events(*app, settle_frames);
+    if (!first) wait_for_events(*app, settle_frames, hooks.has_value());
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplGlfw_NewFrame();
     ImGui::NewFrame();
@@ -136,7 +153,10 @@ int run_window(const StartOptions& options) {
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     if (hooks && hooks->after_frame(*app, width, height, exit_code)) glfwSetWindowShouldClose(window, 1);
     glfwSwapBuffers(window);
-    if (first && hooks) hooks->first_frame_shown(start);
+    if (first) {
+      if (hooks) hooks->first_frame_shown(start);
+      act_on_start_options(*app, options);  // after the window has shown itself
+    }
     first = false;
   }
 

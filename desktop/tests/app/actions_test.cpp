@@ -170,7 +170,8 @@ TEST_F(Actions, AnsweredQuestionFillsFormAndComputesOnce) {
   EXPECT_TRUE(page->computing);
   EXPECT_EQ(threads.started.size(), 1u);
   ASSERT_NE(field("P"), nullptr);
-  EXPECT_EQ(field("P")->value, "1000");
+  EXPECT_EQ(std::stod(field("P")->value), 1000.0);
+  EXPECT_EQ(std::stod(field("t")->value), 10.0);
   threads.run(0);
   apply();
   ASSERT_TRUE(page->result);

@@ -125,7 +125,9 @@ TEST(Start, OpenValues) {
                               : std::holds_alternative<ModelPage>(app->page) ? "model"
                                                                              : "home";
     EXPECT_EQ(shown, c.page) << c.open.value_or("");
-    if (page) EXPECT_EQ(page->computing, c.computing);
+    if (page) {
+      EXPECT_EQ(page->computing, c.computing);
+    }
     EXPECT_EQ(threads.started.size(), c.computing ? 2u : 1u) << c.open.value_or("");
   }
 }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "../math/fixed_metrics.hpp"
+#include "data/formula_tree.hpp"
 #include "selftest/check_formula.hpp"
 #include "selftest/run_selftest.hpp"
 
@@ -263,6 +264,7 @@ TEST(CheckFormula, ShortestPositionalNumbers) {
     const char* text;
   } cases[] = {{0.0f, "0"},         {1.5f, "1.5"},     {0.1f, "0.1"},   {1e-7f, "0.0000001"},
                {1e20f, "100000000000000000000"},       {-2.25f, "-2.25"}, {16777216.0f, "16777216"},
+               {123.456f, "123.456"},           {-0.0f, "-0"},
                {std::numeric_limits<float>::infinity(), "inf"},
                {-std::numeric_limits<float>::infinity(), "-inf"},
                {std::numeric_limits<float>::quiet_NaN(), "NaN"}};
