@@ -16,8 +16,8 @@ using qv::desk::FontFace;
 // Every glyph is rasterised at every size, so the ranges stay narrow: the
 // start-up time is the atlas's.
 constexpr ImWchar kInterfaceRanges[] = {
-    0x0020, 0x017F, 0x0370, 0x03FF, 0x2000, 0x206F, 0x2070, 0x209F, 0x20A0, 0x20BF,
-    0x2190, 0x21FF, 0x2200, 0x22FF, 0x2600, 0x2600, 0x263E, 0x263E, 0,
+    0x0020, 0x017F, 0x0391, 0x03C9, 0x2010, 0x2044, 0x2070, 0x209F, 0x20AC, 0x20AC,
+    0x2190, 0x2199, 0x2200, 0x2265, 0x2600, 0x2600, 0x263E, 0x263E, 0,
 };
 // The formulas add letterlike symbols and the brackets of floors and
 // ceilings and angles.
@@ -61,7 +61,9 @@ ImFont* add_family_font(ImFontAtlas& atlas, const FamilyFaces& family, float siz
     ImFontConfig config;
     config.FontDataOwnedByAtlas = false;  // the bytes are the program's own, static
     config.MergeMode = i > 0;
-    config.OversampleH = 2;
+    // Horizontal oversampling keeps small text crisp at fractional
+    // positions; large text does without, which halves its raster.
+    config.OversampleH = size < 16.0f ? 2 : 1;
     config.OversampleV = 1;
     const std::string_view bytes = qv::desk::font_bytes(family.faces[i]);
     const bool math = family.family == FontFamily::Math || family.family == FontFamily::MathIt ||

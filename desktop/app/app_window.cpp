@@ -140,6 +140,8 @@ int run_window(const StartOptions& options) {
   while (!glfwWindowShouldClose(window)) {
     if (!first) wait_for_events(*app, settle_frames, hooks.has_value());
     ImGui_ImplOpenGL3_NewFrame();
+    // The atlas's pixels live on in the font texture from now on.
+    if (first) io.Fonts->ClearTexData();
     ImGui_ImplGlfw_NewFrame();
     ImGui::NewFrame();
     update_frame(*app);

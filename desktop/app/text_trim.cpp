@@ -1,6 +1,5 @@
 #include "text_trim.hpp"
 
-#include <array>
 #include <cstdint>
 
 namespace qv::app {

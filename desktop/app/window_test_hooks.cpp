@@ -61,6 +61,7 @@ std::optional<WindowTestHooks> WindowTestHooks::from_environment() {
 void WindowTestHooks::first_frame_shown(std::chrono::steady_clock::time_point start) {
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   std::printf("first_frame_ms: %.1f\n", ms);
+  std::printf("rss_kib_first_frame: %ld\n", resident_kib());
   std::fflush(stdout);
 }
 

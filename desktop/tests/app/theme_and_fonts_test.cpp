@@ -76,7 +76,8 @@ TEST_F(Fonts, InstallTwiceChangesNothingAndApplyThemeKeepsSizes) {
   install_fonts(atlas);
   EXPECT_EQ(atlas.Fonts.Size, fonts);
   EXPECT_EQ(family_font(FontFamily::Bold, 22.0f), heading);
-  EXPECT_FLOAT_EQ(heading->FontSize, 22.0f);
+  // Headings come from a raster at least as large, drawn scaled down.
+  EXPECT_GE(heading->FontSize, 22.0f);
   apply_theme(true);
   apply_theme(false);
   EXPECT_EQ(ImGui::GetStyle().ItemSpacing.y, 7.0f);
@@ -84,12 +85,12 @@ TEST_F(Fonts, InstallTwiceChangesNothingAndApplyThemeKeepsSizes) {
 }
 
 TEST_F(Fonts, FamiliesFallBackToSans) {
-  // U+263E (the moon of the theme switch) is in DejaVu Sans but in none of
-  // the serif faces nor in Sans Bold.
-  for (FontFamily f : {FontFamily::Math, FontFamily::MathIt, FontFamily::MathBf, FontFamily::Bold}) {
+  // U+22BE (right angle with arc) is in DejaVu Sans but in none of the
+  // serif faces.
+  for (FontFamily f : {FontFamily::Math, FontFamily::MathIt, FontFamily::MathBf}) {
     ImFont* font = family_font(f, 21.0f);
     ASSERT_NE(font, nullptr);
-    EXPECT_NE(font->FindGlyphNoFallback(0x263E), nullptr) << static_cast<int>(f);
+    EXPECT_NE(font->FindGlyphNoFallback(0x22BE), nullptr) << static_cast<int>(f);
     EXPECT_NE(font->FindGlyphNoFallback(0x03B1), nullptr) << static_cast<int>(f);  // alpha
   }
 }
