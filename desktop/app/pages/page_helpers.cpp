@@ -68,6 +68,25 @@ void wrapped_text_in(FontFamily family, float size, const Colour* colour, std::s
   ImGui::PopTextWrapPos();
 }
 
+// Each glyph is one quad of four vertices; its top and bottom are sheared
+// about its own line's baseline, so wrapped lines stay aligned.
+void italic_text(float size, Colour colour, std::string_view text) {
+  constexpr float kSlant = 0.2f;
+  ImDrawList* painter = ImGui::GetWindowDrawList();
+  const int first = painter->VtxBuffer.Size;
+  const float top = ImGui::GetCursorScreenPos().y;
+  wrapped_text_in(FontFamily::Proportional, size, &colour, text);
+  ImFont* font = font_of(FontFamily::Proportional, size);
+  const float line = size;
+  const float baseline = font->Ascent * size / font->FontSize;
+  for (int q = first; q + 3 < painter->VtxBuffer.Size; q += 4) {
+    ImDrawVert* quad = &painter->VtxBuffer[q];
+    const float quad_top = std::min({quad[0].pos.y, quad[1].pos.y, quad[2].pos.y, quad[3].pos.y});
+    const float line_top = top + std::floor((quad_top - top + 0.5f) / line) * line;
+    for (int k = 0; k < 4; ++k) quad[k].pos.x += (line_top + baseline - quad[k].pos.y) * kSlant;
+  }
+}
+
 void small_text(Colour colour, std::string_view text) {
   const TextStyleFont small = text_style(TextStyle::Small);
   wrapped_text_in(small.family, small.size, &colour, text);

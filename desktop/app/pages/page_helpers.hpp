@@ -26,6 +26,9 @@ std::string upper_case(std::string_view text);
 void text_in(FontFamily family, float size, const Colour* colour, std::string_view text);
 // The same wrapped at the right edge of the current block.
 void wrapped_text_in(FontFamily family, float size, const Colour* colour, std::string_view text);
+// A wrapped label in the interface font slanted as italics (the program
+// carries no oblique sans face, so the glyphs are sheared).
+void italic_text(float size, Colour colour, std::string_view text);
 // A wrapped label in the Small text style and a colour.
 void small_text(Colour colour, std::string_view text);
 // A wrapped plain label in the Body style.

@@ -10,8 +10,7 @@ namespace qv::app {
 namespace {
 
 void question_line(const std::string& question, const Palette& palette) {
-  const TextStyleFont body = text_style(TextStyle::Body);
-  wrapped_text_in(FontFamily::MathIt, body.size, &palette.muted, "Your question: " + question);
+  italic_text(text_style(TextStyle::Body).size, palette.muted, "Your question: " + question);
 }
 
 CapabilityRef ref_of(const qv::desk::SearchHit& hit) { return {std::string(hit_model(hit)), hit.capability}; }

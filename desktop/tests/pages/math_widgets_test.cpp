@@ -101,3 +101,31 @@ TEST(ShowMathInline, WideConditionShrinks) {
 
 }  // namespace
 }  // namespace qv::app
+
+namespace qv::app {
+namespace {
+
+// An empty glyph run draws nothing; a rule is one filled rectangle, placed
+// at the origin plus its corners.
+TEST(PaintMath, EmptyTextIsNotPaintedAndItemsAreOffsetByTheOrigin) {
+  test_support::HeadlessGui gui;
+  FontMetrics metrics;
+  std::vector<math::MathItem> items;
+  items.push_back(math::Glyphs{metrics.lay_out("", "math", 21.0f, 0xffffffff), {0, -19}});
+  items.push_back(math::Rule{{1, -2}, {11, 2}});
+  int vertices = -1;
+  ImVec2 first_corner;
+  gui.frame([&] {
+    ImDrawList* painter = ImGui::GetWindowDrawList();
+    const int before = painter->VtxBuffer.Size;
+    paint_math(painter, ImVec2(100, 50), items, IM_COL32_WHITE);
+    vertices = painter->VtxBuffer.Size - before;
+    if (vertices > 0) first_corner = painter->VtxBuffer[before].pos;
+  });
+  EXPECT_EQ(vertices, 4);
+  EXPECT_FLOAT_EQ(first_corner.x, 101.0f);
+  EXPECT_FLOAT_EQ(first_corner.y, 48.0f);
+}
+
+}  // namespace
+}  // namespace qv::app
