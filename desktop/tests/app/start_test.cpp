@@ -44,6 +44,7 @@ TEST(CommandLine, OptionsInTheirOrder) {
 }
 
 TEST(ConsoleTexts, VersionUsageAndNames) {
+  EXPECT_EQ(app_title(), "TELVOR Actuarial Science and Insurance");
   EXPECT_EQ(version_line(), app_title() + " 1.2.0 (model actuarial_science)");
   qv::desk::IndexModel own;
   own.id = "actuarial_science";

@@ -38,7 +38,7 @@ TEST(SearchCapabilities, HitsAreNamedByTheCatalogueAndOrdered) {
   ASSERT_NE(found, nullptr);
   EXPECT_EQ(found->name, "Accumulated and present value of a single amount");
   EXPECT_EQ(found->topic, "Interest theory");
-  EXPECT_EQ(found->model_display, "Actuarial Science");
+  EXPECT_EQ(found->model_display, "Actuarial Science and Insurance");
   EXPECT_EQ(*found->model, "actuarial_science");
   EXPECT_GT(found->score, 0.0f);
   for (std::size_t k = 1; k < hits.size(); ++k) EXPECT_FALSE(hit_before(hits[k], hits[k - 1]));
@@ -61,13 +61,13 @@ TEST(CatalogueHit, FallsBackToTheEngineNames) {
   auto listed = catalogue_hit("actuarial_science", "act_accumulated_value", "engine name", "engine topic", 1.5f);
   EXPECT_EQ(listed.name, "Accumulated and present value of a single amount");
   EXPECT_EQ(listed.topic, "Interest theory");
-  EXPECT_EQ(listed.model_display, "Actuarial Science");
+  EXPECT_EQ(listed.model_display, "Actuarial Science and Insurance");
   EXPECT_EQ(listed.score, 1.5f);
 
   auto unlisted = catalogue_hit("actuarial_science", "act_unlisted", "engine name", "engine topic", 0.0f);
   EXPECT_EQ(unlisted.name, "engine name");
   EXPECT_EQ(unlisted.topic, "engine topic");
-  EXPECT_EQ(unlisted.model_display, "Actuarial Science");
+  EXPECT_EQ(unlisted.model_display, "Actuarial Science and Insurance");
   EXPECT_EQ(catalogue_hit("actuarial_science", "act_unlisted", "", "", 0.0f).name, "act_unlisted");
 
   auto other = catalogue_hit("other_model", "x", "", "t", 0.0f);
