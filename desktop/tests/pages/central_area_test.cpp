@@ -81,7 +81,7 @@ TEST(ConditionTree, OnlyAGivenTreeThatValidates) {
 TEST(CapabilityEyebrow, ModelDisplayAndTopicInUpperCase) {
   EXPECT_EQ(capability_eyebrow("no_such_model", "Interest theory"), "NO_SUCH_MODEL \u00b7 INTEREST THEORY");
   EXPECT_EQ(capability_eyebrow("actuarial_science", "Interest theory"),
-            "ACTUARIAL SCIENCE \u00b7 INTEREST THEORY");
+            "ACTUARIAL SCIENCE AND INSURANCE \u00b7 INTEREST THEORY");
 }
 
 TEST(TextHelpers, TrimAndUpperCase) {
