@@ -4,11 +4,16 @@
 // on the subject, then the split.
 //
 // Compiled patterns stay in the calling thread's cache until the thread
-// ends, so each input is handled on a thread of its own: the cache of a
-// program's few pattern texts is not meant to hold millions of them.
+// ends, and the cache of a program's few pattern texts is not meant to hold
+// millions of them: the inputs are handled on a worker thread that is
+// replaced after every kInputsPerWorker inputs.
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <mutex>
+#include <optional>
 #include <string_view>
 #include <thread>
 
@@ -40,6 +45,45 @@ void run(std::int64_t flags, std::string_view pattern, std::string_view subject)
   (void)p.repr();
 }
 
+constexpr int kInputsPerWorker = 20000;
+
+// Runs each task handed to it on its own thread, one at a time.
+class Worker {
+ public:
+  Worker() : thread_([this] { loop(); }) {}
+  ~Worker() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+  }
+  void run(std::function<void()> task) {
+    std::unique_lock lock(mutex_);
+    task_ = std::move(task);
+    wake_.notify_all();
+    done_.wait(lock, [this] { return !task_; });
+  }
+
+ private:
+  void loop() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return stop_ || task_; });
+      if (!task_) return;
+      (*task_)();
+      task_.reset();
+      done_.notify_all();
+    }
+  }
+  std::mutex mutex_;
+  std::condition_variable wake_, done_;
+  std::optional<std::function<void()>> task_;
+  bool stop_ = false;
+  std::thread thread_;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -50,6 +94,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t nul = rest.find('\0');
   const std::string_view pattern = rest.substr(0, nul);
   const std::string_view subject = nul == std::string_view::npos ? std::string_view() : rest.substr(nul + 1);
-  std::thread(run, flags, pattern, subject).join();
+  static std::optional<Worker> worker;
+  static int handled = 0;
+  if (handled++ % kInputsPerWorker == 0) {
+    worker.reset();
+    worker.emplace();
+  }
+  worker->run([&] { run(flags, pattern, subject); });
   return 0;
 }
