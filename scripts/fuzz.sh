@@ -52,7 +52,8 @@ dict_of() {
 
 # A hang is an input that takes longer than `timeout` seconds; the engine's
 # work limits stop every solve far sooner, even under the sanitizers.
-export ASAN_SYMBOLIZER_PATH=${ASAN_SYMBOLIZER_PATH:-/usr/lib/llvm-15/bin/llvm-symbolizer}
+# The sanitizers find llvm-symbolizer on the path to name the frames of a report.
+export PATH=/usr/lib/llvm-15/bin:$PATH
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/fuzz/lsan_suppressions.txt:print_suppressions=0}
