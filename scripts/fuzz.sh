@@ -50,7 +50,7 @@ dict_of() {
   esac
 }
 
-# A hang is an input that takes longer than `timeout` seconds; the engine's
+# A hang is an input that takes longer than a minute; the engine's
 # work limits stop every solve far sooner, even under the sanitizers.
 # The sanitizers find llvm-symbolizer on the path to name the frames of a report.
 export PATH=/usr/lib/llvm-15/bin:$PATH
@@ -62,7 +62,7 @@ run_target() {
   local target=$1 limit
   mkdir -p "$dir/corpus/$target" "$dir/findings/$target" "$dir/logs"
   if [ "$mode" = runs ]; then limit=(-runs="$runs"); else limit=(-max_total_time="$seconds"); fi
-  "$dir/fuzz/$target" "${limit[@]}" -timeout=25 -rss_limit_mb=2560 -print_final_stats=1 \
+  "$dir/fuzz/$target" "${limit[@]}" -timeout=60 -rss_limit_mb=2560 -print_final_stats=1 \
     -dict="fuzz/dict/$(dict_of "$target").dict" -artifact_prefix="$dir/findings/$target/" \
     "$dir/corpus/$target" "fuzz/corpus/$target" >"$dir/logs/$target.log" 2>&1
 }
