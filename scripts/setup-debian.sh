@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-dev libcairo2-dev libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra
   libimgui-dev libglfw3-dev libgl-dev xvfb xauth libgl1-mesa-dri
+  clang-15 libfuzzer-15-dev
 )
 
 missing=()

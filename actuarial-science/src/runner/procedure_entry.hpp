@@ -77,7 +77,10 @@ PyResult adapted_body(const PyVec& inputs) {
 }
 
 // A row whose body is not built yet: the dispatcher gives NoAnswer for it.
-consteval ProcedureEntry awaiting_body(std::string_view key, std::initializer_list<std::string_view> inputs) {
+// constexpr, not consteval: clang 15 refuses a consteval call that passes on
+// a parameter of the consteval `procedure`. The tables are constexpr, so a
+// throw below still stops the build.
+constexpr ProcedureEntry awaiting_body(std::string_view key, std::initializer_list<std::string_view> inputs) {
   if (key.size() < kShortestKey || key.size() > kLongestKey) throw "a key is 12 to 42 bytes long";
   if (inputs.size() > kMaxProcedureInputs) throw "a procedure takes at most 8 inputs";
   ProcedureEntry entry;
