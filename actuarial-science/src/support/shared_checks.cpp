@@ -23,7 +23,7 @@ PyResult check_each(const V& name, const V& values, const char* ending, Test tes
   return run_body([&] {
     for (V x : iterate(values)) {
       bool ok = test(x);
-      unwrap(require(ok, V(text_of(name) + ending)));
+      if (!ok) unwrap(require(ok, V(text_of(name) + ending)));
     }
     return V();
   });
@@ -38,6 +38,11 @@ PyResult require(const V& condition, const V& message) {
 PyResult require(bool condition, const V& message) {
   if (condition) return PyValue::none();
   return PyError::value(py_str(message.get()));
+}
+
+PyResult require(bool condition, const char* message) {
+  if (condition) return PyValue::none();
+  return require(condition, V(message));
 }
 
 PyResult is_finite(const V& x) {
@@ -70,6 +75,7 @@ PyResult check_security_level(const V& p) {
 PyResult check_whole_number(const V& name, const V& value, const V& bound) {
   return run_body([&] {
     bool ok = (value.kind() == Kind::Int || value.kind() == Kind::BigInt) && bound <= value;
+    if (ok) return V();
     std::string message = text_of(name) + " must be a whole number of at least ";
     message += text_of(bound);
     return unwrap(require(ok, V(message)));
@@ -91,6 +97,7 @@ PyResult check_fraction(const V& name, const V& x, const V& strict_low, const V&
     unwrap(check_all_finite(tuple({x})));
     bool ok = strict_low ? 0 < x : 0 <= x;
     if (ok) ok = strict_high ? x < 1 : x <= 1;
+    if (ok) return V();
     return unwrap(require(ok, V(text_of(name) + " must be a fraction between 0 and 1")));
   });
 }
