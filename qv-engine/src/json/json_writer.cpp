@@ -14,6 +14,17 @@ namespace {
 constexpr bool plain_byte(unsigned char c) { return c >= 0x20 && c != '"' && c != '\\'; }
 
 void write_string(std::string& out, std::string_view s) {
+  // Most texts are ASCII with nothing to escape: written in one piece.
+  std::size_t plain = 0;
+  while (plain < s.size() && plain_byte(static_cast<unsigned char>(s[plain])) &&
+         static_cast<unsigned char>(s[plain]) < 0x80)
+    ++plain;
+  if (plain == s.size()) {
+    out += '"';
+    out.append(s);
+    out += '"';
+    return;
+  }
   // A string built in code may hold invalid UTF-8; the text written is
   // always valid JSON.
   std::string repaired;
