@@ -115,7 +115,8 @@ PyResult compare_runs(const PyValue& first, const PyPairs& first_items, const Py
       }
       return r;
     }
-    const PyPairs later = dict_items(second);
+    ReadScope reading(second);
+    const PyPairs& later = second.dict().items;
     V r = 0.0;
     for (const auto& [key, value] : later) {
       const PyValue* earlier = find_value(first_items, key);

@@ -53,13 +53,6 @@ V clean(const V& x) {
   return float_(digits) + 0.0;
 }
 
-// The (key, value) pairs of a dict as its "items" gives them: a snapshot in
-// insertion order.
-PyPairs dict_items(const PyValue& dict) {
-  ReadScope reading(dict);
-  return dict.dict().items;
-}
-
 }  // namespace
 
 double finish_float(double x) {
@@ -80,9 +73,11 @@ PyResult finish_outputs(const V& outputs) {
   return run_body([&] {
     PyPairs finished;
     if (outputs.kind() == Kind::Dict) {
-      PyPairs items = dict_items(outputs.get());
+      // Finishing reads the dict and never changes it: walked in place.
+      ReadScope reading(outputs.get());
+      const PyPairs& items = outputs.get().dict().items;
       finished.reserve(items.size());
-      for (auto& [key, value] : items) finished.emplace_back(std::move(key), clean(V(std::move(value))).get());
+      for (const auto& [key, value] : items) finished.emplace_back(key, clean(V(value)).get());
     } else {
       for (V item : iterate(method(outputs, "items"))) {
         V key = item[0];

@@ -1,7 +1,9 @@
 // The compact JSON writer and the number text of a double.
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "json/json.hpp"
 #include "text/unicode.hpp"
@@ -13,13 +15,31 @@ namespace {
 // control character.
 constexpr bool plain_byte(unsigned char c) { return c >= 0x20 && c != '"' && c != '\\'; }
 
+// Whether any of the eight bytes of `w` is a control character, a quote, a
+// backslash or not ASCII: the usual bit tricks, one word at a time.
+constexpr bool word_needs_care(std::uint64_t w) {
+  constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+  auto zero_byte = [](std::uint64_t x) { return (x - ones) & ~x & highs; };
+  const std::uint64_t below_space = (w - ones * 0x20) & ~w & highs;
+  return ((below_space | zero_byte(w ^ (ones * '"')) | zero_byte(w ^ (ones * '\\')) | w) & highs) != 0;
+}
+
+// The length of the leading run of plain ASCII bytes.
+std::size_t plain_ascii_prefix(std::string_view s) {
+  std::size_t k = 0;
+  for (; k + 8 <= s.size(); k += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, s.data() + k, 8);
+    if (word_needs_care(w)) break;
+  }
+  while (k < s.size() && plain_byte(static_cast<unsigned char>(s[k])) && static_cast<unsigned char>(s[k]) < 0x80)
+    ++k;
+  return k;
+}
+
 void write_string(std::string& out, std::string_view s) {
   // Most texts are ASCII with nothing to escape: written in one piece.
-  std::size_t plain = 0;
-  while (plain < s.size() && plain_byte(static_cast<unsigned char>(s[plain])) &&
-         static_cast<unsigned char>(s[plain]) < 0x80)
-    ++plain;
-  if (plain == s.size()) {
+  if (plain_ascii_prefix(s) == s.size()) {
     out += '"';
     out.append(s);
     out += '"';
