@@ -58,11 +58,12 @@ std::string answer_json_text(const Answer& answer) {
 
 namespace {
 
-// ,"key": before a member that is not the first.
+// ,"key": before a member that is not the first. The keys are this file's
+// own ASCII names, which need no escaping.
 void member(std::string& out, std::string_view key) {
-  out += ',';
-  json_write_string_to(out, key);
-  out += ':';
+  out += ",\"";
+  out += key;
+  out += "\":";
 }
 
 void optional_string_to(std::string& out, const std::optional<std::string>& s) {
