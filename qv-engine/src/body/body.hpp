@@ -160,17 +160,20 @@ inline double to_double(const V& a) { return unwrap(py_to_float(a.get())); }
 
 inline V list(std::initializer_list<V> items) {
   PyVec v;
+  v.reserve(items.size());
   for (const V& a : items) v.push_back(a.get());
   return V(py_list_new(std::move(v)));
 }
 inline V tuple(std::initializer_list<V> items) {
   PyVec v;
+  v.reserve(items.size());
   for (const V& a : items) v.push_back(a.get());
   return V(py_tuple_new(std::move(v)));
 }
 // A dict of (key, value) pairs, kept in the order given.
 inline V dict(std::initializer_list<std::pair<V, V>> items) {
   PyPairs pairs;
+  pairs.reserve(items.size());
   for (const auto& [k, v] : items) pairs.emplace_back(k.get(), v.get());
   return V(py_dict_new(std::move(pairs)));
 }

@@ -47,7 +47,21 @@ std::vector<NamedInput> request_inputs(const JsonValue* inputs) {
 
 // The writer repairs invalid UTF-8, which would give two different requests
 // the same text; such a request gets no key instead.
+bool scalar_is_utf8(const JsonValue& v) { return !v.is_string() || utf8_valid(v.as_string()); }
+
 bool strings_are_utf8(const JsonValue& root) {
+  // A scalar, or an object of scalars such as a request's inputs, is checked
+  // without a walk.
+  if (!root.is_array() && !root.is_object()) return scalar_is_utf8(root);
+  if (root.is_object()) {
+    bool flat = true;
+    for (const JsonMember& m : root.as_object()) flat = flat && !m.second.is_array() && !m.second.is_object();
+    if (flat) {
+      for (const JsonMember& m : root.as_object())
+        if (!utf8_valid(m.first) || !scalar_is_utf8(m.second)) return false;
+      return true;
+    }
+  }
   std::vector<const JsonValue*> pending{&root};
   while (!pending.empty()) {
     const JsonValue* v = pending.back();

@@ -108,11 +108,35 @@ std::string json_write(const JsonValue& root) {
 
 void json_write_string_to(std::string& out, std::string_view s) { write_string(out, s); }
 
+namespace {
+
+// An object whose members are all scalars (a request's inputs), written
+// without the walk's stack; false, with nothing written, for any other value.
+bool write_flat_object(std::string& out, const JsonValue& v) {
+  if (!v.is_object()) return false;
+  for (const JsonMember& m : v.as_object())
+    if (m.second.is_array() || m.second.is_object()) return false;
+  out += '{';
+  bool first = true;
+  for (const JsonMember& m : v.as_object()) {
+    if (!first) out += ',';
+    first = false;
+    write_string(out, m.first);
+    out += ':';
+    write_scalar(out, m.second);
+  }
+  out += '}';
+  return true;
+}
+
+}  // namespace
+
 void json_write_to(std::string& out, const JsonValue& root) {
   if (!root.is_array() && !root.is_object()) {
     write_scalar(out, root);
     return;
   }
+  if (write_flat_object(out, root)) return;
   std::vector<Open> stack;
   auto visit = [&](const JsonValue& v) {
     if (v.is_array()) {
