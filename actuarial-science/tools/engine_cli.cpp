@@ -13,6 +13,9 @@
 //   engine-cli ask '<question>'           prints the ask answer JSON
 //   engine-cli ask -                      one question per line on standard
 //                                         input (plain text), one answer per line
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstddef>
 #include <iostream>
@@ -54,23 +57,69 @@ std::optional<std::size_t> read_count(std::string_view text) {
   return n;
 }
 
-// Each line is answered and flushed at once, so that a program driving the
-// tool through a pipe gets each answer as soon as it is made.
+// Writes all of `text` to standard output.
+bool write_all(std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t n = ::write(STDOUT_FILENO, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// Answers each line of standard input (split at "\n", a last line without
+// one included) with `answer(line, out)`, which appends the answer and its
+// line end to `out`. The answers to what one read brought are written
+// together before the next read waits for input, so that a program driving
+// the tool through a pipe gets each answer as soon as it is made, and a file
+// of many lines costs few writes.
+template <class Answer>
+int answer_lines(Answer answer) {
+  constexpr std::size_t kChunk = 1 << 16;
+  std::string pending;  // input read but not yet answered
+  std::string out;
+  std::vector<char> chunk(kChunk);
+  for (;;) {
+    const ssize_t n = ::read(STDIN_FILENO, chunk.data(), chunk.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    pending.append(chunk.data(), static_cast<std::size_t>(n));
+    std::size_t begin = 0;
+    for (std::size_t end; (end = pending.find('\n', begin)) != std::string::npos; begin = end + 1)
+      answer(std::string_view(pending).substr(begin, end - begin), out);
+    pending.erase(0, begin);
+    if (!write_all(out)) return 1;
+    out.clear();
+  }
+  if (!pending.empty()) answer(std::string_view(pending), out);
+  return write_all(out) ? 0 : 1;
+}
+
+// One answer for the argument, or one per line of standard input for "-".
 template <class Answer>
 int answer_each(std::string_view argument, Answer answer) {
   if (argument != "-") {
     std::cout << answer(argument) << '\n' << std::flush;
     return 0;
   }
-  std::string line;
-  while (std::getline(std::cin, line)) std::cout << answer(line) << '\n' << std::flush;
-  return 0;
+  return answer_lines([&](std::string_view line, std::string& out) {
+    out += answer(line);
+    out += '\n';
+  });
 }
 
 int compute(const std::vector<std::string_view>& args) {
   if (args.size() != 1) return usage();
-  return answer_each(args[0], [](std::string_view request) {
-    return qv::engine_compute(qv::act::model_accessor().pack, request);
+  const qv::Pack& model = qv::act::model_accessor().pack;
+  if (args[0] != "-") {
+    std::cout << qv::engine_compute(model, args[0]) << '\n' << std::flush;
+    return 0;
+  }
+  // Each answer is written straight into the output buffer.
+  return answer_lines([&](std::string_view request, std::string& out) {
+    qv::engine_compute(model, request, out);
+    out += '\n';
   });
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "runner/runner_diagnostics.hpp"
@@ -74,59 +75,74 @@ PyValue keyword_dict(const NativeArgs& args) {
   return py_dict_new(std::move(pairs));
 }
 
-// The body run again on the inputs taken from the keyword dict.
-PyResult second_run(const PyValue& keywords, ProcedureBody body, std::span<const std::string_view> symbols) {
+// The body run again on its inputs converted afresh from `args`, fetched by
+// symbol as the first run fetched them: the second run shares no mutable
+// value with the first.
+PyResult second_run(const NativeArgs& args, ProcedureBody body, std::span<const std::string_view> symbols) {
   return run_body([&] {
-    V given(keywords);
     PyVec inputs;
     inputs.reserve(symbols.size());
-    for (std::string_view symbol : symbols) inputs.push_back(given[V(symbol)].get());
+    for (std::string_view symbol : symbols) {
+      const auto found = args.find(std::string(symbol));
+      if (found == args.end()) raise(PyError::key(std::string(symbol)));  // the first run had it
+      inputs.push_back(py_from_input(found->second));
+    }
     return unwrap(body(inputs));
   });
 }
 
-// The largest distance of the second run's outputs from the first run's. Only
-// the second run's outputs are walked; one the first run lacks is +infinity.
-// max() keeps r unless r < d, so a NaN distance leaves it as it was.
-PyResult compare_runs(const PyValue& first, const PyValue& second) {
+// The value of `key` in a dict's pairs, by the runtime's equality of keys.
+const PyValue* find_value(const PyPairs& pairs, const PyValue& key) {
+  for (const auto& [k, v] : pairs)
+    if (py_eq(k, key)) return &v;
+  return nullptr;
+}
+
+// The largest distance of the second run's outputs from the first run's
+// (`first`, whose pairs are `first_items`). Only the second run's outputs are
+// walked; one the first run lacks is +infinity. max() keeps r unless r < d,
+// so a NaN distance leaves it as it was.
+PyResult compare_runs(const PyValue& first, const PyPairs& first_items, const PyValue& second) {
   return run_body([&] {
-    V earlier(first);
-    V r = 0.0;
-    for (V item : iterate(method(V(second), "items"))) {
-      auto [key, value] = unpack<2>(item);
-      if (!contains(earlier, key)) {
-        r = kInfinity;
-        break;
+    if (!second.is(Kind::Dict)) {
+      // Whatever else the second run gave is walked as the runtime walks it.
+      V earlier(first);
+      V r = 0.0;
+      for (V item : iterate(method(V(second), "items"))) {
+        auto [key, value] = unpack<2>(item);
+        if (!contains(earlier, key)) return V(kInfinity);
+        r = max({r, unwrap(value_distance(earlier[key].get(), value.get()))});
       }
-      V d = unwrap(value_distance(earlier[key].get(), value.get()));
-      r = max({r, d});
+      return r;
+    }
+    ReadScope reading(second);
+    const PyPairs& later = second.dict().items;
+    V r = 0.0;
+    for (const auto& [key, value] : later) {
+      const PyValue* earlier = find_value(first_items, key);
+      if (earlier == nullptr) return V(kInfinity);
+      V d = unwrap(value_distance(*earlier, value));
+      if (r < d) r = std::move(d);
     }
     return r;
   });
 }
 
 // The residual of the re-run, or the error that made the check fail.
-Result<double> rerun_residual(const PyValue& first, const PyValue& keywords, ProcedureBody body,
-                              std::span<const std::string_view> symbols) {
-  PyResult second = second_run(keywords, body, symbols);
+Result<double> rerun_residual(const PyValue& first, const PyPairs& first_items, const NativeArgs& args,
+                              ProcedureBody body, std::span<const std::string_view> symbols) {
+  PyResult second = second_run(args, body, symbols);
   if (!second.ok()) {
     if (second.error().kind == ErrorKind::Unsupported) return std::move(second).error();
     return kInfinity;
   }
-  QV_TRY(PyValue r, compare_runs(first, second.value()));
+  QV_TRY(PyValue r, compare_runs(first, first_items, second.value()));
   return py_to_float(r);
 }
 
-}  // namespace
-
-NativeOutcome run_checked(PyResult first, const NativeArgs& args, ProcedureBody body,
-                          std::span<const std::string_view> symbols) {
-  return run_with_check(std::move(first), args, [&](const PyValue& outputs, const PyValue& keywords) {
-    return rerun_residual(outputs, keywords, body, symbols);
-  });
-}
-
-NativeOutcome run_with_check(PyResult first, const NativeArgs& args, const ResidualCheck& check) {
+// The first result classified: the refusal or no answer it means, or the
+// outputs in dict order.
+std::variant<NativeOutcome, PyPairs> classify(PyResult& first) {
   if (!first.ok()) {
     PyError error = std::move(first).error();
     if (error.kind == ErrorKind::Value) return NativeOutcome::rejected(std::move(error.text));
@@ -135,20 +151,36 @@ NativeOutcome run_with_check(PyResult first, const NativeArgs& args, const Resid
   }
   const PyValue& outputs = first.value();
   if (!outputs.is(Kind::Dict)) return NativeOutcome::no_answer();
-
-  const PyPairs items = dict_items(outputs);
+  PyPairs items = dict_items(outputs);
   if (any_output_non_finite(items)) return NativeOutcome::rejected(std::string(kUnrepresentableResult));
-  std::vector<OutputPair> pairs = output_pairs(items);
+  return items;
+}
 
+NativeOutcome done(const PyPairs& items, const Result<double>& checked) {
   double residual = kNaN;
-  Result<double> checked = check(outputs, keyword_dict(args));
   if (checked.ok()) {
     residual = checked.value();
   } else {
     debug_line("check error: ", py_error_debug(checked.error()));
   }
   if (!(residual <= 1e-9)) debug_line("check failed: residual ", residual_text(residual));
-  return NativeOutcome::done(std::move(pairs), residual);
+  return NativeOutcome::done(output_pairs(items), residual);
+}
+
+}  // namespace
+
+NativeOutcome run_checked(PyResult first, const NativeArgs& args, ProcedureBody body,
+                          std::span<const std::string_view> symbols) {
+  auto classified = classify(first);
+  if (auto* outcome = std::get_if<NativeOutcome>(&classified)) return std::move(*outcome);
+  const PyPairs& items = std::get<PyPairs>(classified);
+  return done(items, rerun_residual(first.value(), items, args, body, symbols));
+}
+
+NativeOutcome run_with_check(PyResult first, const NativeArgs& args, const ResidualCheck& check) {
+  auto classified = classify(first);
+  if (auto* outcome = std::get_if<NativeOutcome>(&classified)) return std::move(*outcome);
+  return done(std::get<PyPairs>(classified), check(first.value(), keyword_dict(args)));
 }
 
 }  // namespace qv::act

@@ -8,6 +8,9 @@ namespace qv::act {
 using namespace qv::body;
 
 void require(bool condition, const V& message) { unwrap(checks::require(condition, message)); }
+void require(bool condition, const char* message) {
+  if (!condition) unwrap(checks::require(condition, message));
+}
 
 void check_all_finite(const V& values) { unwrap(checks::check_all_finite(values)); }
 void check_interest_rate(const V& i) { unwrap(checks::check_interest_rate(i)); }

@@ -30,6 +30,8 @@ namespace qv::act {
 
 // Stops the body with the Value error `message` unless `condition` holds.
 void require(bool condition, const body::V& message);
+// The same for a constant text, made into a str only when the check fails.
+void require(bool condition, const char* message);
 
 // The shared checks, raising their Value error instead of returning it.
 void check_all_finite(const body::V& values);

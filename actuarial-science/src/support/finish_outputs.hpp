@@ -15,4 +15,8 @@ PyResult finish_outputs(const body::V& outputs);
 // 12-significant-digit text.
 PyResult clean_output_value(const body::V& x);
 
+// A finite, non-zero double as its 12-significant-digit text would read
+// back: the double nearest to the decimal of 12 digits nearest to x.
+double finish_float(double x);
+
 }  // namespace qv::act

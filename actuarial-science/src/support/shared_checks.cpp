@@ -16,15 +16,31 @@ std::string text_of(const V& x) { return format(x, ""); }
 
 bool finite(const V& x) { return static_cast<bool>(unwrap(is_finite(x))); }
 
+// Calls `f` on each element of `values` in order, as a for loop over it
+// would: a tuple's items directly, a list live (an element appended during
+// the walk is reached), anything else through the runtime's iteration.
+template <class F>
+void for_each_element(const V& values, F f) {
+  const PyValue& v = values.get();
+  if (v.is(Kind::Tuple)) {
+    for (const PyValue& x : v.tuple().items) f(V(x));
+  } else if (v.is(Kind::List)) {
+    const PyVec& items = v.list().items;
+    for (std::size_t k = 0; k < items.size(); ++k) f(V(items[k]));
+  } else {
+    for (V x : iterate(values)) f(x);
+  }
+}
+
 // Requires `test(element)` of every element, in order, with the message
 // name + ending; the first failure ends the walk.
 template <class Test>
 PyResult check_each(const V& name, const V& values, const char* ending, Test test) {
   return run_body([&] {
-    for (V x : iterate(values)) {
+    for_each_element(values, [&](const V& x) {
       bool ok = test(x);
-      unwrap(require(ok, V(text_of(name) + ending)));
-    }
+      if (!ok) unwrap(require(ok, V(text_of(name) + ending)));
+    });
     return V();
   });
 }
@@ -40,6 +56,11 @@ PyResult require(bool condition, const V& message) {
   return PyError::value(py_str(message.get()));
 }
 
+PyResult require(bool condition, const char* message) {
+  if (condition) return PyValue::none();
+  return require(condition, V(message));
+}
+
 PyResult is_finite(const V& x) {
   Kind k = x.kind();
   if (k != Kind::Int && k != Kind::BigInt && k != Kind::Float) return PyValue::boolean(false);
@@ -48,7 +69,7 @@ PyResult is_finite(const V& x) {
 
 PyResult check_all_finite(const V& values) {
   return run_body([&] {
-    for (V x : iterate(values)) unwrap(require(finite(x), kNotFinite));
+    for_each_element(values, [](const V& x) { unwrap(require(finite(x), kNotFinite)); });
     return V();
   });
 }
@@ -70,6 +91,7 @@ PyResult check_security_level(const V& p) {
 PyResult check_whole_number(const V& name, const V& value, const V& bound) {
   return run_body([&] {
     bool ok = (value.kind() == Kind::Int || value.kind() == Kind::BigInt) && bound <= value;
+    if (ok) return V();
     std::string message = text_of(name) + " must be a whole number of at least ";
     message += text_of(bound);
     return unwrap(require(ok, V(message)));
@@ -91,6 +113,7 @@ PyResult check_fraction(const V& name, const V& x, const V& strict_low, const V&
     unwrap(check_all_finite(tuple({x})));
     bool ok = strict_low ? 0 < x : 0 <= x;
     if (ok) ok = strict_high ? x < 1 : x <= 1;
+    if (ok) return V();
     return unwrap(require(ok, V(text_of(name) + " must be a fraction between 0 and 1")));
   });
 }

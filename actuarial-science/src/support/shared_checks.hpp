@@ -17,6 +17,8 @@ namespace qv::act::checks {
 // None when `condition` is true, else Value str(message).
 PyResult require(const body::V& condition, const body::V& message);
 PyResult require(bool condition, const body::V& message);
+// The same for a constant text, made into a str only when the check fails.
+PyResult require(bool condition, const char* message);
 
 // A bool value: True for an int, a big int or a finite float; False for every
 // other kind, bools included. A big int beyond the double range gives Overflow.

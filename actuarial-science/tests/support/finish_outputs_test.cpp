@@ -2,9 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
 #include <string>
+#include <vector>
 
+#include "py/builtins.hpp"
 #include "py/repr.hpp"
+#include "py/work.hpp"
+#include "pyfmt/format.hpp"
 #include "test_support/body_values.hpp"
 
 namespace qv::act {
@@ -33,6 +41,64 @@ TEST(FinishOutputsTest, FloatsKeepTwelveSignificantDigits) {
     ASSERT_TRUE(r.ok() && r.value().is(Kind::Float)) << show(r);
     EXPECT_EQ(r.value().as_float(), c.want) << py_repr(PyValue::flt(c.x));
   }
+}
+
+// The finishing as the runtime spells it: the ".12g" text read back by
+// float(). finish_float must give the same double for every finite input.
+double finished_through_text(double x) {
+  const Result<std::string> text = py_format(PyValue::flt(x), ".12g");
+  const PyResult back = py_float(py_str_new(text.value()));
+  return back.value().as_float();
+}
+
+std::vector<double> finishing_samples() {
+  std::vector<double> xs = {1.0, -1.0, 0.5, 1e-320, 5e-324, 2.2250738585072014e-308, 1.7976931348623157e308,
+                            999999999999.5, 999999999998.5, 123456789012.5, 100000000000.5, 0.1, 1e22, 1e-5};
+  std::mt19937_64 rng(20);
+  // Every bit pattern of a finite double, from subnormals to the largest.
+  for (int k = 0; k < 200000; ++k) {
+    const double x = std::bit_cast<double>(rng());
+    if (std::isfinite(x) && x != 0.0) xs.push_back(x);
+  }
+  // Ties and near-ties at the twelfth digit: a 13-digit integer ending in 5,
+  // scaled by powers of ten and two, and its neighbours.
+  std::uniform_int_distribution<std::int64_t> thirteen(1000000000000, 9999999999999);
+  for (int k = 0; k < 20000; ++k) {
+    const double tie = static_cast<double>(thirteen(rng) / 10 * 10 + 5);
+    for (double scale : {1.0, 0.1, 0.5, 0.25, 1e-3, 1e10, 0.125, 1e-300, 1e290}) {
+      const double x = tie * scale;
+      xs.insert(xs.end(), {x, std::nextafter(x, 0.0), std::nextafter(x, 2 * x), -x});
+    }
+  }
+  // Values of the procedures' size: money amounts and rates.
+  std::uniform_real_distribution<double> amount(1.0, 1e6);
+  for (int k = 0; k < 20000; ++k) xs.push_back(amount(rng) * std::pow(1.05, k % 60));
+  return xs;
+}
+
+TEST(FinishOutputsTest, FinishFloatAgreesWithTheTwelveDigitText) {
+  int mismatches = 0;
+  for (double x : finishing_samples()) {
+    const double want = finished_through_text(x);
+    const double got = finish_float(x);
+    if (std::bit_cast<std::uint64_t>(got) != std::bit_cast<std::uint64_t>(want) && ++mismatches <= 5)
+      ADD_FAILURE() << py_repr(PyValue::flt(x)) << " finishes to " << py_repr(PyValue::flt(got)) << ", not "
+                    << py_repr(PyValue::flt(want));
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
+// Finishing a float adds 0.0 with the runtime's addition: one work step,
+// refused by a work limit like any other step.
+TEST(FinishOutputsTest, AFloatCostsOneWorkStep) {
+  start_unlimited_work();
+  const std::uint64_t before = work_steps();
+  ASSERT_TRUE(clean_output_value(F(1.0 / 3.0)).ok());
+  EXPECT_EQ(work_steps() - before, 1u);
+  set_work_limit(work_steps());
+  EXPECT_EQ(show(clean_output_value(F(1.0 / 3.0))), "Unsupported: work limit");
+  EXPECT_EQ(show(clean_output_value(F(-0.0))), "0.0");  // a zero takes no step
+  start_unlimited_work();
 }
 
 TEST(FinishOutputsTest, OtherValuesByKind) {

@@ -39,6 +39,27 @@ struct Raise {
 [[noreturn]] inline void raise(PyError e) { throw Raise{std::move(e)}; }
 [[noreturn]] inline void raise_value(std::string text) { raise(PyError::value(std::move(text))); }
 
+// The str of a constant text written in a body ("AV", a message): the same
+// text passed again, from the same place, gives the same shared str instead
+// of a new one. The text is compared too, so a buffer reused for another text
+// gets a str of its own. Strs are never changed in place, so sharing one is
+// not seen; values never cross threads, so each thread keeps its own.
+inline PyValue constant_str(const char* s) {
+  struct Slot {
+    const char* text = nullptr;
+    PyValue str;
+  };
+  static constexpr std::size_t kSlots = 64;
+  thread_local std::array<Slot, kSlots> slots;
+  Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(s) >> 2) % kSlots];
+  const std::string_view text(s);
+  if (slot.text == s && slot.str.str() == text) return slot.str;
+  PyValue fresh = py_str_new(text);
+  slot.text = s;
+  slot.str = fresh;
+  return fresh;
+}
+
 class V {
  public:
   V() = default;
@@ -47,7 +68,7 @@ class V {
   V(int i) : v_(PyValue::integer(i)) {}
   V(long i) : v_(PyValue::integer(i)) {}
   V(long long i) : v_(PyValue::integer(i)) {}
-  V(const char* s) : v_(py_str_new(s)) {}
+  V(const char* s) : v_(constant_str(s)) {}
   V(std::string_view s) : v_(py_str_new(s)) {}
   // bool is not implicit: an int literal must never turn into a bool.
   static V boolean(bool b) { return V(PyValue::boolean(b)); }
@@ -139,17 +160,20 @@ inline double to_double(const V& a) { return unwrap(py_to_float(a.get())); }
 
 inline V list(std::initializer_list<V> items) {
   PyVec v;
+  v.reserve(items.size());
   for (const V& a : items) v.push_back(a.get());
   return V(py_list_new(std::move(v)));
 }
 inline V tuple(std::initializer_list<V> items) {
   PyVec v;
+  v.reserve(items.size());
   for (const V& a : items) v.push_back(a.get());
   return V(py_tuple_new(std::move(v)));
 }
 // A dict of (key, value) pairs, kept in the order given.
 inline V dict(std::initializer_list<std::pair<V, V>> items) {
   PyPairs pairs;
+  pairs.reserve(items.size());
   for (const auto& [k, v] : items) pairs.emplace_back(k.get(), v.get());
   return V(py_dict_new(std::move(pairs)));
 }

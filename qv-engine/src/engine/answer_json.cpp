@@ -50,6 +50,100 @@ JsonValue answer_to_json(const Answer& a) {
   return JsonValue::object(std::move(m));
 }
 
-std::string answer_json_text(const Answer& answer) { return json_write(answer_to_json(answer)); }
+std::string answer_json_text(const Answer& answer) {
+  std::string out;
+  write_answer_json(out, answer);
+  return out;
+}
+
+namespace {
+
+// ,"key": before a member that is not the first. The keys are this file's
+// own ASCII names, which need no escaping.
+void member(std::string& out, std::string_view key) {
+  out += ",\"";
+  out += key;
+  out += "\":";
+}
+
+void optional_string_to(std::string& out, const std::optional<std::string>& s) {
+  if (s)
+    json_write_string_to(out, *s);
+  else
+    out += "null";
+}
+
+}  // namespace
+
+void write_answer_json(std::string& out, const Answer& a) {
+  out += "{\"outcome\":";
+  json_write_string_to(out, outcome_code(a.outcome));
+  member(out, "message");
+  json_write_string_to(out, a.message);
+  member(out, "value");
+  if (a.value)
+    json_write_number_to(out, *a.value);  // null when not finite
+  else
+    out += "null";
+  member(out, "unit");
+  optional_string_to(out, a.unit);
+  if (a.solved_for) {
+    member(out, "solved_for");
+    json_write_string_to(out, *a.solved_for);
+  }
+  if (!a.si.empty()) {
+    member(out, "si");
+    out += '[';
+    for (std::size_t k = 0; k < a.si.size(); ++k) {
+      out += k ? ",[" : "[";
+      json_write_string_to(out, a.si[k].first);
+      out += ',';
+      json_write_number_to(out, a.si[k].second);
+      out += ']';
+    }
+    out += ']';
+  }
+  if (!a.values.empty()) {
+    member(out, "values");
+    out += '[';
+    for (std::size_t k = 0; k < a.values.size(); ++k) {
+      const OutputValue& v = a.values[k];
+      out += k ? ",[" : "[";
+      json_write_string_to(out, v.symbol);
+      out += ',';
+      json_write_to(out, v.value);
+      out += ',';
+      json_write_string_to(out, v.unit);
+      out += ']';
+    }
+    out += ']';
+  }
+  if (a.target) {
+    member(out, "target");
+    json_write_string_to(out, *a.target);
+  }
+  if (!a.phrase.empty()) {
+    member(out, "phrase");
+    json_write_string_to(out, a.phrase);
+  }
+  if (!a.assumptions.empty()) {
+    member(out, "assumptions");
+    out += '[';
+    for (std::size_t k = 0; k < a.assumptions.size(); ++k) {
+      if (k) out += ',';
+      json_write_string_to(out, a.assumptions[k]);
+    }
+    out += ']';
+  }
+  if (!a.name.empty()) {
+    member(out, "name");
+    json_write_string_to(out, a.name);
+  }
+  if (!a.equation.empty()) {
+    member(out, "equation");
+    json_write_string_to(out, a.equation);
+  }
+  out += '}';
+}
 
 }  // namespace qv

@@ -14,4 +14,8 @@ JsonValue answer_to_json(const Answer& answer);
 // The same object as compact text.
 std::string answer_json_text(const Answer& answer);
 
+// The same text appended to `out`, written straight from the answer: the
+// compute entry reuses one buffer for every answer.
+void write_answer_json(std::string& out, const Answer& answer);
+
 }  // namespace qv

@@ -65,6 +65,14 @@ std::optional<double> finite(std::optional<double> d) {
   return d;
 }
 
+// Digits, signs, points and exponent letters only: no white space to drop,
+// no fraction bar and no other letter.
+bool only_decimal_characters(std::string_view text) {
+  for (char c : text)
+    if (!is_digit(c) && c != '.' && c != '+' && c != '-' && c != 'e' && c != 'E') return false;
+  return true;
+}
+
 }  // namespace
 
 std::optional<double> read_standard_float(std::string_view text) {
@@ -78,6 +86,7 @@ std::optional<double> read_standard_float(std::string_view text) {
 }
 
 std::optional<double> read_plain_number_text(std::string_view text) {
+  if (only_decimal_characters(text)) return finite(read_standard_float(text));
   const std::string rest = without_white_space(text);
   const std::size_t slash = rest.find('/');
   if (slash != std::string::npos) {

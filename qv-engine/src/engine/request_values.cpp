@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <new>
+#include <utility>
 
 #include "text/unicode.hpp"
 
@@ -46,7 +47,21 @@ std::vector<NamedInput> request_inputs(const JsonValue* inputs) {
 
 // The writer repairs invalid UTF-8, which would give two different requests
 // the same text; such a request gets no key instead.
+bool scalar_is_utf8(const JsonValue& v) { return !v.is_string() || utf8_valid(v.as_string()); }
+
 bool strings_are_utf8(const JsonValue& root) {
+  // A scalar, or an object of scalars such as a request's inputs, is checked
+  // without a walk.
+  if (!root.is_array() && !root.is_object()) return scalar_is_utf8(root);
+  if (root.is_object()) {
+    bool flat = true;
+    for (const JsonMember& m : root.as_object()) flat = flat && !m.second.is_array() && !m.second.is_object();
+    if (flat) {
+      for (const JsonMember& m : root.as_object())
+        if (!utf8_valid(m.first) || !scalar_is_utf8(m.second)) return false;
+      return true;
+    }
+  }
   std::vector<const JsonValue*> pending{&root};
   while (!pending.empty()) {
     const JsonValue* v = pending.back();
@@ -63,9 +78,34 @@ bool strings_are_utf8(const JsonValue& root) {
   return true;
 }
 
-JsonValue member_or_null(const JsonValue& request, std::string_view name) {
+// A list or object moves into its input value; any other value is read as
+// json_to_input_value reads it.
+InputValue take_input_value(JsonValue& v) {
+  if (v.is_array() || v.is_object()) return InputValue::json(std::exchange(v, JsonValue()));
+  return json_to_input_value(v);
+}
+
+// The second item of a [name, value] element, when it has one.
+JsonValue* pair_value(JsonValue& element) {
+  if (!element.is_array() || element.as_array().size() < 2) return nullptr;
+  return &element.as_array()[1];
+}
+
+void put_back(JsonValue* place, NamedInput& input) {
+  if (place != nullptr && place->is_null() && input.value.is_json()) *place = std::move(std::get<3>(input.value.data));
+}
+
+// The key member written compactly, or null when absent; false when one of
+// its texts is not valid UTF-8.
+bool write_member(std::string& out, const JsonValue& request, std::string_view name) {
   const JsonValue* m = request.find(name);
-  return m ? *m : JsonValue::null();
+  if (m == nullptr) {
+    out += "null";
+    return true;
+  }
+  if (!strings_are_utf8(*m)) return false;
+  json_write_to(out, *m);
+  return true;
 }
 
 }  // namespace
@@ -97,15 +137,65 @@ SolveArguments request_to_arguments(const JsonValue& request) {
   return args;
 }
 
-std::optional<std::string> request_cache_key(const JsonValue& request) {
-  try {
-    JsonValue triple = JsonValue::array(
-        {member_or_null(request, "key"), member_or_null(request, "inputs"), member_or_null(request, "target")});
-    if (!strings_are_utf8(triple)) return std::nullopt;
-    return json_write(triple);
-  } catch (const std::bad_alloc&) {
-    return std::nullopt;
+SolveArguments take_request_arguments(JsonValue& request) {
+  SolveArguments args;
+  const JsonValue* key = request.find("key");
+  if (key && key->is_string()) args.key = key->as_string();
+  const JsonValue* target = request.find("target");
+  if (target && target->is_string()) args.target = target->as_string();
+  JsonValue* inputs = const_cast<JsonValue*>(request.find("inputs"));
+  if (inputs == nullptr) return args;
+  if (inputs->is_object()) {
+    args.inputs.reserve(inputs->as_object().size());
+    for (JsonMember& m : inputs->as_object()) args.inputs.push_back({m.first, take_input_value(m.second)});
+  } else if (inputs->is_array()) {
+    args.inputs.reserve(inputs->as_array().size());
+    for (JsonValue& element : inputs->as_array()) {
+      NamedInput input{"", json_to_input_value(JsonValue::null())};
+      if (element.is_array() && !element.as_array().empty() && element.as_array()[0].is_string())
+        input.name = element.as_array()[0].as_string();
+      if (JsonValue* value = pair_value(element)) input.value = take_input_value(*value);
+      args.inputs.push_back(std::move(input));
+    }
   }
+  return args;
+}
+
+void restore_request_inputs(JsonValue& request, SolveArguments& args) {
+  JsonValue* inputs = const_cast<JsonValue*>(request.find("inputs"));
+  if (inputs == nullptr) return;
+  if (inputs->is_object()) {
+    JsonObject& members = inputs->as_object();
+    for (std::size_t k = 0; k < members.size() && k < args.inputs.size(); ++k)
+      put_back(&members[k].second, args.inputs[k]);
+  } else if (inputs->is_array()) {
+    JsonArray& elements = inputs->as_array();
+    for (std::size_t k = 0; k < elements.size() && k < args.inputs.size(); ++k)
+      put_back(pair_value(elements[k]), args.inputs[k]);
+  }
+}
+
+bool write_request_cache_key(std::string& out, const JsonValue& request) {
+  const std::size_t start = out.size();
+  try {
+    out += '[';
+    bool ok = write_member(out, request, "key");
+    out += ',';
+    ok = ok && write_member(out, request, "inputs");
+    out += ',';
+    ok = ok && write_member(out, request, "target");
+    out += ']';
+    if (ok) return true;
+  } catch (const std::bad_alloc&) {
+  }
+  out.resize(start);
+  return false;
+}
+
+std::optional<std::string> request_cache_key(const JsonValue& request) {
+  std::string key;
+  if (!write_request_cache_key(key, request)) return std::nullopt;
+  return key;
 }
 
 }  // namespace qv

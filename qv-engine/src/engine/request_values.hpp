@@ -25,9 +25,19 @@ struct SolveArguments {
 // value or a list of [name, value] pairs. Anything else is left empty.
 SolveArguments request_to_arguments(const JsonValue& request);
 
+// The same arguments, with every list or object input moved out of the
+// request instead of copied (a long list costs one walk, not two). The
+// request keeps a null in each place until restore_request_inputs puts the
+// values back from the unchanged arguments.
+SolveArguments take_request_arguments(JsonValue& request);
+void restore_request_inputs(JsonValue& request, SolveArguments& args);
+
 // The compact JSON text of [key, inputs, target] (each null when absent).
 // Nothing when the request cannot be written faithfully: such a request must
 // not share a cache entry with any other.
 std::optional<std::string> request_cache_key(const JsonValue& request);
+// The same text appended to `out`; false (and `out` as it was) when there is
+// none.
+bool write_request_cache_key(std::string& out, const JsonValue& request);
 
 }  // namespace qv

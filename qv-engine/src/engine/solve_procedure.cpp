@@ -26,6 +26,7 @@ Answer solve_procedure(const Pack& model, std::string_view key, const std::vecto
   }
 
   ProcedureWork work;
+  work.read.numeric_names.reserve(inputs.size());
   for (const NamedInput& input : inputs)
     if (auto refusal = read_procedure_input(model, *procedure, key, input, work)) return std::move(*refusal);
   if (auto refusal = missing_inputs_answer(*procedure, key, work)) return std::move(*refusal);

@@ -100,11 +100,18 @@ std::variant<JsonValue, JsonParseError> json_parse(std::string_view text);
 // Compact text: no white space, keys in order, numbers as their kept text,
 // strings escaped as JSON requires (non-ASCII written as UTF-8).
 std::string json_write(const JsonValue& v);
+// The same text appended to `out`, for writers that reuse one buffer.
+void json_write_to(std::string& out, const JsonValue& v);
+// A string as json_write writes it (quoted, escaped, invalid UTF-8 repaired),
+// appended to `out`.
+void json_write_string_to(std::string& out, std::string_view s);
 
 // The JSON writer's text of a finite double: shortest round-trip digits,
 // positional for decimal exponents -5..15 ("1.0", "0.00001",
 // "1000000000000000.0"), else exponent form with a signed exponent ("1e+16",
 // "1.5e-7"); -0.0 is written "-0.0". A non-finite double gives "null".
 std::string json_number_text(double d);
+// The same text appended to `out`, without allocating on its own.
+void json_write_number_to(std::string& out, double d);
 
 }  // namespace qv

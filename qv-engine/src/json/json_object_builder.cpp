@@ -20,6 +20,7 @@ void JsonObjectBuilder::set(std::string key, JsonValue value) {
     return;
   }
   if (!index_.empty()) index_.emplace(key, members_.size());
+  if (members_.empty()) members_.reserve(kFirstCapacity);
   members_.emplace_back(std::move(key), std::move(value));
 }
 

@@ -18,6 +18,9 @@ class JsonObjectBuilder {
 
  private:
   static constexpr std::size_t kLinearLimit = 16;
+  // Room for a request's members at the first key, so that a small object
+  // is built in one allocation.
+  static constexpr std::size_t kFirstCapacity = 4;
   JsonMember* find(const std::string& key);
 
   JsonObject members_;

@@ -115,7 +115,7 @@ struct Frame {
 
 class BuildHandler {
  public:
-  explicit BuildHandler(const ResumableStream& in) : in_(in) {}
+  explicit BuildHandler(const ResumableStream& in) : in_(in) { stack_.reserve(kFramesAtFirst); }
 
   bool Null() { return replaying() || add(JsonValue()); }
   bool Bool(bool b) { return add(JsonValue::boolean(b)); }
@@ -215,6 +215,9 @@ class BuildHandler {
   }
 
   static constexpr const char* kTooDeep = "The value is nested too deeply.";
+  // A request nests its inputs two or three levels deep: the frames it needs
+  // are allocated once.
+  static constexpr std::size_t kFramesAtFirst = 4;
 
   const ResumableStream& in_;
   std::vector<Frame> stack_;  // at most kJsonMaxDepth frames

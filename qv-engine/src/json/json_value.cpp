@@ -71,6 +71,11 @@ JsonValue shallow_copy(const JsonValue& src) {
 }  // namespace
 
 JsonValue::JsonValue(const JsonValue& other) {
+  // A scalar, or a container of scalars, copies one level deep: no walk.
+  if (!other.has_nested_container()) {
+    data_ = other.data_;
+    return;
+  }
   std::vector<std::pair<JsonValue*, const JsonValue*>> todo{{this, &other}};
   while (!todo.empty()) {
     auto [dst, src] = todo.back();

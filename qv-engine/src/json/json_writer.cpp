@@ -1,7 +1,9 @@
 // The compact JSON writer and the number text of a double.
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "json/json.hpp"
 #include "text/unicode.hpp"
@@ -9,7 +11,40 @@
 namespace qv {
 namespace {
 
+// The bytes a JSON string writes as themselves: no quote, backslash or
+// control character.
+constexpr bool plain_byte(unsigned char c) { return c >= 0x20 && c != '"' && c != '\\'; }
+
+// Whether any of the eight bytes of `w` is a control character, a quote, a
+// backslash or not ASCII: the usual bit tricks, one word at a time.
+constexpr bool word_needs_care(std::uint64_t w) {
+  constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+  auto zero_byte = [](std::uint64_t x) { return (x - ones) & ~x & highs; };
+  const std::uint64_t below_space = (w - ones * 0x20) & ~w & highs;
+  return ((below_space | zero_byte(w ^ (ones * '"')) | zero_byte(w ^ (ones * '\\')) | w) & highs) != 0;
+}
+
+// The length of the leading run of plain ASCII bytes.
+std::size_t plain_ascii_prefix(std::string_view s) {
+  std::size_t k = 0;
+  for (; k + 8 <= s.size(); k += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, s.data() + k, 8);
+    if (word_needs_care(w)) break;
+  }
+  while (k < s.size() && plain_byte(static_cast<unsigned char>(s[k])) && static_cast<unsigned char>(s[k]) < 0x80)
+    ++k;
+  return k;
+}
+
 void write_string(std::string& out, std::string_view s) {
+  // Most texts are ASCII with nothing to escape: written in one piece.
+  if (plain_ascii_prefix(s) == s.size()) {
+    out += '"';
+    out.append(s);
+    out += '"';
+    return;
+  }
   // A string built in code may hold invalid UTF-8; the text written is
   // always valid JSON.
   std::string repaired;
@@ -18,8 +53,14 @@ void write_string(std::string& out, std::string_view s) {
     s = repaired;
   }
   out += '"';
-  for (char ch : s) {
-    const unsigned char c = static_cast<unsigned char>(ch);
+  std::size_t k = 0;
+  while (k < s.size()) {
+    // Runs of plain bytes are appended whole.
+    std::size_t run = k;
+    while (run < s.size() && plain_byte(static_cast<unsigned char>(s[run]))) ++run;
+    out.append(s.data() + k, run - k);
+    if (run == s.size()) break;
+    const unsigned char c = static_cast<unsigned char>(s[run]);
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
@@ -28,16 +69,14 @@ void write_string(std::string& out, std::string_view s) {
       case '\n': out += "\\n"; break;
       case '\r': out += "\\r"; break;
       case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20) {
-          static constexpr char kHex[] = "0123456789abcdef";
-          out += "\\u00";
-          out += kHex[c >> 4];
-          out += kHex[c & 0xF];
-        } else {
-          out += ch;
-        }
+      default: {
+        static constexpr char kHex[] = "0123456789abcdef";
+        out += "\\u00";
+        out += kHex[c >> 4];
+        out += kHex[c & 0xF];
+      }
     }
+    k = run + 1;
   }
   out += '"';
 }
@@ -63,6 +102,41 @@ struct Open {
 
 std::string json_write(const JsonValue& root) {
   std::string out;
+  json_write_to(out, root);
+  return out;
+}
+
+void json_write_string_to(std::string& out, std::string_view s) { write_string(out, s); }
+
+namespace {
+
+// An object whose members are all scalars (a request's inputs), written
+// without the walk's stack; false, with nothing written, for any other value.
+bool write_flat_object(std::string& out, const JsonValue& v) {
+  if (!v.is_object()) return false;
+  for (const JsonMember& m : v.as_object())
+    if (m.second.is_array() || m.second.is_object()) return false;
+  out += '{';
+  bool first = true;
+  for (const JsonMember& m : v.as_object()) {
+    if (!first) out += ',';
+    first = false;
+    write_string(out, m.first);
+    out += ':';
+    write_scalar(out, m.second);
+  }
+  out += '}';
+  return true;
+}
+
+}  // namespace
+
+void json_write_to(std::string& out, const JsonValue& root) {
+  if (!root.is_array() && !root.is_object()) {
+    write_scalar(out, root);
+    return;
+  }
+  if (write_flat_object(out, root)) return;
   std::vector<Open> stack;
   auto visit = [&](const JsonValue& v) {
     if (v.is_array()) {
@@ -101,48 +175,72 @@ std::string json_write(const JsonValue& root) {
       visit(members[i].second);
     }
   }
-  return out;
 }
 
 std::string json_number_text(double d) {
-  if (!std::isfinite(d)) return "null";
-  if (d == 0.0) return std::signbit(d) ? "-0.0" : "0.0";
-  // Shortest round-trip digits in the form "d.ddde-07".
-  char buf[64];
-  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(d), std::chars_format::scientific);
-  const std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
-  const std::size_t e_pos = sci.find('e');
-  std::string digits;
-  for (char c : sci.substr(0, e_pos))
-    if (c != '.') digits += c;
-  const int exp = std::atoi(std::string(sci.substr(e_pos + 1)).c_str());
-  const int k = static_cast<int>(digits.size());
+  std::string out;
+  json_write_number_to(out, d);
+  return out;
+}
 
-  std::string out = d < 0 ? "-" : "";
+void json_write_number_to(std::string& out, double d) {
+  if (!std::isfinite(d)) {
+    out += "null";
+    return;
+  }
+  if (d == 0.0) {
+    out += std::signbit(d) ? "-0.0" : "0.0";
+    return;
+  }
+  // Shortest round-trip digits in the form "d.ddde-07".
+  char sci[64];
+  const char* const end = std::to_chars(sci, sci + sizeof sci, std::fabs(d), std::chars_format::scientific).ptr;
+  const char* e_pos = sci;
+  while (*e_pos != 'e') ++e_pos;
+  char digits[32];
+  int k = 0;
+  for (const char* c = sci; c != e_pos; ++c)
+    if (*c != '.') digits[k++] = *c;
+  int exp = 0;
+  std::from_chars(e_pos + (e_pos[1] == '+' ? 2 : 1), end, exp);
+
+  // Room for a sign, "0." and five zeros, 17 digits, or an exponent form.
+  char buf[48];
+  char* p = buf;
+  if (d < 0) *p++ = '-';
+  auto put = [&p](const char* from, int count) {
+    for (int n = 0; n < count; ++n) *p++ = from[n];
+  };
+  auto zeros = [&p](int count) {
+    for (int n = 0; n < count; ++n) *p++ = '0';
+  };
   if (exp >= -5 && exp <= 15) {
     if (exp < 0) {
-      out += "0.";
-      out.append(static_cast<std::size_t>(-exp - 1), '0');
-      out += digits;
+      *p++ = '0';
+      *p++ = '.';
+      zeros(-exp - 1);
+      put(digits, k);
     } else if (exp < k - 1) {
-      out.append(digits, 0, static_cast<std::size_t>(exp + 1));
-      out += '.';
-      out.append(digits, static_cast<std::size_t>(exp + 1));
+      put(digits, exp + 1);
+      *p++ = '.';
+      put(digits + exp + 1, k - exp - 1);
     } else {
-      out += digits;
-      out.append(static_cast<std::size_t>(exp + 1 - k), '0');
-      out += ".0";
+      put(digits, k);
+      zeros(exp + 1 - k);
+      *p++ = '.';
+      *p++ = '0';
     }
-    return out;
+  } else {
+    *p++ = digits[0];
+    if (k > 1) {
+      *p++ = '.';
+      put(digits + 1, k - 1);
+    }
+    *p++ = 'e';
+    *p++ = exp < 0 ? '-' : '+';
+    p = std::to_chars(p, buf + sizeof buf, exp < 0 ? -exp : exp).ptr;
   }
-  out += digits[0];
-  if (k > 1) {
-    out += '.';
-    out.append(digits, 1);
-  }
-  out += exp < 0 ? "e-" : "e+";
-  out += std::to_string(std::abs(exp));
-  return out;
+  out.append(buf, static_cast<std::size_t>(p - buf));
 }
 
 }  // namespace qv

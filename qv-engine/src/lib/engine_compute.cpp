@@ -1,6 +1,7 @@
 #include "lib/engine_compute.hpp"
 
 #include <new>
+#include <utility>
 #include <variant>
 
 #include "engine/answer_json.hpp"
@@ -16,41 +17,69 @@ namespace {
 
 thread_local std::optional<LastSolved> t_last_solved;
 
-std::string unrecognized_format(const JsonParseError& error) {
-  JsonObject members;
-  members.emplace_back("outcome", JsonValue::string(std::string(outcome_code(Outcome::UnrecognizedFormat))));
-  members.emplace_back("message", JsonValue::string("not a JSON request: " + error.message));
-  return json_write(JsonValue::object(std::move(members)));
+void write_unrecognized_format(std::string& out, const JsonParseError& error) {
+  out += "{\"outcome\":";
+  json_write_string_to(out, outcome_code(Outcome::UnrecognizedFormat));
+  out += ",\"message\":";
+  json_write_string_to(out, "not a JSON request: " + error.message);
+  out += '}';
 }
 
 // A solved answer replaces the slot; any other outcome empties it. A request
 // without a cache key can never be matched, so it leaves nothing to reuse.
-void remember(const Answer& answer, const JsonValue& request, std::uint64_t steps) {
+// The answer has been written by now: it moves into the slot, uncopied.
+void remember(Answer&& answer, const JsonValue& request, std::uint64_t steps) {
+  if (answer.outcome != Outcome::Solved) {
+    t_last_solved.reset();
+    return;
+  }
+  // The slot's old key text is reused as the buffer of the new one.
+  std::string key = t_last_solved ? std::move(t_last_solved->request_key) : std::string();
   t_last_solved.reset();
-  if (answer.outcome != Outcome::Solved) return;
-  std::optional<std::string> key = request_cache_key(request);
-  if (!key) return;
-  t_last_solved = LastSolved{answer, std::move(*key), steps};
+  key.clear();
+  if (!write_request_cache_key(key, request)) return;
+  t_last_solved = LastSolved{std::move(answer), std::move(key), steps};
+}
+
+void compute_into(std::string& out, const Pack& model, std::string_view request_text) {
+  auto parsed = json_parse(request_text);
+  if (const auto* error = std::get_if<JsonParseError>(&parsed)) return write_unrecognized_format(out, *error);
+  JsonValue& request = std::get<JsonValue>(parsed);
+
+  // List and object inputs move out of the request while it is solved and
+  // back for its cache key: a refused long list is walked once.
+  SolveArguments args = take_request_arguments(request);
+  const std::uint64_t before = work_steps();
+  Answer answer = engine_solve(model, args.key, args.inputs, args.target);
+  const std::uint64_t steps = work_steps() - before;
+  if (answer.outcome == Outcome::Solved) restore_request_inputs(request, args);
+
+  const std::size_t start = out.size();
+  try {
+    write_answer_json(out, answer);
+  } catch (const std::bad_alloc&) {
+    out.resize(start);  // the answer could not be written
+  }
+  remember(std::move(answer), request, steps);
 }
 
 }  // namespace
 
-std::string engine_compute(const Pack& model, std::string_view request_text) {
+void engine_compute(const Pack& model, std::string_view request_text, std::string& out) {
   start_unlimited_work();
+  const std::size_t start = out.size();
   try {
-    auto parsed = json_parse(request_text);
-    if (const auto* error = std::get_if<JsonParseError>(&parsed)) return unrecognized_format(*error);
-    const JsonValue& request = std::get<JsonValue>(parsed);
-
-    SolveArguments args = request_to_arguments(request);
-    const std::uint64_t before = work_steps();
-    Answer answer = engine_solve(model, args.key, args.inputs, args.target);
-    const std::uint64_t steps = work_steps() - before;
-    remember(answer, request, steps);
-    return answer_json_text(answer);
+    compute_into(out, model, request_text);
   } catch (const std::bad_alloc&) {
-    return std::string();  // the answer could not be written
+    out.resize(start);  // the answer could not be written
   }
+}
+
+std::string engine_compute(const Pack& model, std::string_view request_text) {
+  std::string out;
+  out.reserve(128);
+  engine_compute(model, request_text, out);
+  return out;
 }
 
 const std::optional<LastSolved>& last_solved() { return t_last_solved; }

@@ -21,6 +21,11 @@ struct LastSolved {
 // Never fails: a request that is not JSON is answered UNRECOGNIZED_FORMAT.
 std::string engine_compute(const Pack& model, std::string_view request_text);
 
+// The same answer text appended to `out`, so that a caller answering many
+// requests reuses one buffer. Nothing is appended when the answer cannot be
+// written.
+void engine_compute(const Pack& model, std::string_view request_text, std::string& out);
+
 // The calling thread's slot; empty until a computation is solved.
 const std::optional<LastSolved>& last_solved();
 

@@ -89,10 +89,15 @@ std::optional<double> parse_float_text(std::string_view text) {
   if (equals_ascii_lower(r, "nan")) return std::numeric_limits<double>::quiet_NaN();
 
   if (!underscores_well_placed(r)) return std::nullopt;
-  std::string w;
-  w.reserve(r.size());
-  for (char c : r)
-    if (c != '_') w += c;
+  // Digit-group underscores are dropped; a text without any is read as it is.
+  std::string without_groups;
+  std::string_view w = r;
+  if (r.find('_') != std::string_view::npos) {
+    without_groups.reserve(r.size());
+    for (char c : r)
+      if (c != '_') without_groups += c;
+    w = without_groups;
+  }
   if (!plausible_number(w)) return std::nullopt;
 
   double value = 0.0;

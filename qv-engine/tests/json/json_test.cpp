@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "json/json.hpp"
 #include "json/json_object_builder.hpp"
@@ -325,6 +331,68 @@ TEST(JsonWrite, WrittenTextReadsBack) {
   const JsonValue v = parse_ok(text);
   EXPECT_EQ(json_write(v), text);
   EXPECT_EQ(parse_ok(json_write(v)), v);
+}
+
+// The number text as the writer first built it, through strings: the
+// reference that the writer's buffer form must match byte for byte.
+std::string reference_number_text(double d) {
+  if (!std::isfinite(d)) return "null";
+  if (d == 0.0) return std::signbit(d) ? "-0.0" : "0.0";
+  // Shortest round-trip digits in the form "d.ddde-07".
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(d), std::chars_format::scientific);
+  const std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
+  const std::size_t e_pos = sci.find('e');
+  std::string digits;
+  for (char c : sci.substr(0, e_pos))
+    if (c != '.') digits += c;
+  const int exp = std::atoi(std::string(sci.substr(e_pos + 1)).c_str());
+  const int k = static_cast<int>(digits.size());
+
+  std::string out = d < 0 ? "-" : "";
+  if (exp >= -5 && exp <= 15) {
+    if (exp < 0) {
+      out += "0.";
+      out.append(static_cast<std::size_t>(-exp - 1), '0');
+      out += digits;
+    } else if (exp < k - 1) {
+      out.append(digits, 0, static_cast<std::size_t>(exp + 1));
+      out += '.';
+      out.append(digits, static_cast<std::size_t>(exp + 1));
+    } else {
+      out += digits;
+      out.append(static_cast<std::size_t>(exp + 1 - k), '0');
+      out += ".0";
+    }
+    return out;
+  }
+  out += digits[0];
+  if (k > 1) {
+    out += '.';
+    out.append(digits, 1);
+  }
+  out += exp < 0 ? "e-" : "e+";
+  out += std::to_string(std::abs(exp));
+  return out;
+}
+
+TEST(JsonNumberText, BufferFormMatchesTheReferenceText) {
+  std::mt19937_64 rng(7);
+  std::vector<double> xs = {0.0, -0.0, 1.0, 1e-5, 1e-6, 1e15, 1e16, 5e-324, 1.7976931348623157e308, 123.456};
+  for (int k = 0; k < 200000; ++k) xs.push_back(std::bit_cast<double>(rng()));
+  // Short decimals around the layout's borders at exponents -5 and 15.
+  std::uniform_int_distribution<int> digits(1, 999999);
+  for (int k = 0; k < 20000; ++k) xs.push_back(digits(rng) * std::pow(10.0, k % 30 - 12));
+  int mismatches = 0;
+  std::string out = "x";
+  for (double d : xs) {
+    const std::string want = reference_number_text(d);
+    out.resize(1);
+    json_write_number_to(out, d);
+    if ((out.substr(1) != want || json_number_text(d) != want) && ++mismatches <= 5)
+      ADD_FAILURE() << want << " written as " << out.substr(1);
+  }
+  EXPECT_EQ(mismatches, 0);
 }
 
 TEST(JsonNumberText, WriterLayout) {
