@@ -9,21 +9,11 @@ namespace {
 
 using namespace qv::sym_test;
 
-struct Case {
-  const char* what;
-  Sym value;
-  const char* tree;
-};
-
-void check(const std::vector<Case>& cases) {
-  for (const Case& c : cases) EXPECT_EQ(tree(c.value), c.tree) << c.what;
-}
-
 Sym pi_times(long n, unsigned long d) { return R(n, d) * sym_pi(); }
 
 TEST(SymFunc, TrigonometryAtMultiplesOfPi) {
   using F = SymFunc;
-  check({
+  check_trees({
       {"sin(pi)", fn(F::sin, sym_pi()), "0"},
       {"cos(pi)", fn(F::cos, sym_pi()), "-1"},
       {"sin(pi/6)", fn(F::sin, pi_times(1, 6)), "1/2"},
@@ -50,7 +40,7 @@ TEST(SymFunc, TrigonometryAtMultiplesOfPi) {
 TEST(SymFunc, SignRules) {
   using F = SymFunc;
   const Sym x = V("x"), y = V("y");
-  check({
+  check_trees({
       {"sin(1)", fn(F::sin, R(1)), "sin(1)"},
       {"sin(-1)", fn(F::sin, R(-1)), "Mul[-1, sin(1)]"},
       {"cos(-x)", fn(F::cos, -x), "cos(x)"},
@@ -74,7 +64,7 @@ TEST(SymFunc, SignRules) {
 TEST(SymFunc, InverseExpLogAndAbs) {
   using F = SymFunc;
   const Sym x = V("x");
-  check({
+  check_trees({
       {"asin(1)", fn(F::asin, R(1)), "Mul[1/2, pi]"},
       {"asin(-1)", fn(F::asin, R(-1)), "Mul[-1/2, pi]"},
       {"atan(1)", fn(F::atan, R(1)), "Mul[1/4, pi]"},

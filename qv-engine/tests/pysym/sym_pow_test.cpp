@@ -10,21 +10,11 @@ namespace {
 
 using namespace qv::sym_test;
 
-struct Case {
-  const char* what;
-  Sym value;
-  const char* tree;
-};
-
-void check(const std::vector<Case>& cases) {
-  for (const Case& c : cases) EXPECT_EQ(tree(c.value), c.tree) << c.what;
-}
-
 Sym big(const char* decimal) { return sym_rat(mpq_class(decimal)); }
 
 TEST(SymPow, ZeroOneZooNanAndE) {
   const Sym x = V("x");
-  check({
+  check_trees({
       {"0**0", pw(R(0), R(0)), "1"},
       {"zoo**0", pw(sym_zoo(), R(0)), "1"},
       {"nan**0", pw(sym_nan(), R(0)), "nan"},
@@ -44,7 +34,7 @@ TEST(SymPow, ZeroOneZooNanAndE) {
 
 TEST(SymPow, PowersOfPowersProductsAndFunctions) {
   const Sym x = V("x");
-  check({
+  check_trees({
       {"(x**2)**3", pw(pw(x, R(2)), R(3)), "Pow(x, 6)"},
       {"(x**(1/2))**2", pw(pw(x, R(1, 2)), R(2)), "x"},
       {"(x**2)**(1/3)", pw(pw(x, R(2)), R(1, 3)), "Pow(Pow(x, 2), 1/3)"},
@@ -63,7 +53,7 @@ TEST(SymPow, PowersOfPowersProductsAndFunctions) {
 }
 
 TEST(SymPow, ExactPowersOfRationals) {
-  check({
+  check_trees({
       {"4**(1/2)", sqrt_of(R(4)), "2"},
       {"12**(1/2)", sqrt_of(R(12)), "Mul[2, Pow(3, 1/2)]"},
       {"18**(1/2)", sqrt_of(R(18)), "Mul[3, Pow(2, 1/2)]"},

@@ -10,19 +10,9 @@ namespace {
 
 using namespace qv::sym_test;
 
-struct Case {
-  const char* what;
-  Sym value;
-  const char* tree;
-};
-
-void check(const std::vector<Case>& cases) {
-  for (const Case& c : cases) EXPECT_EQ(tree(c.value), c.tree) << c.what;
-}
-
 TEST(SymAdd, FoldsMergesAndSorts) {
   const Sym x = V("x"), y = V("y"), s2 = sqrt_of(R(2));
-  check({
+  check_trees({
       {"empty", ok(sym_add({})), "0"},
       {"one term", ok(sym_add({x})), "x"},
       {"numbers", ok(sym_add({R(1), R(2)})), "3"},
@@ -43,7 +33,7 @@ TEST(SymAdd, FoldsMergesAndSorts) {
 
 TEST(SymMul, FoldsMergesAndSorts) {
   const Sym x = V("x"), y = V("y"), s2 = sqrt_of(R(2));
-  check({
+  check_trees({
       {"zero times zoo", ok(sym_mul({R(0), sym_zoo()})), "nan"},
       {"zero", ok(sym_mul({R(0), x})), "0"},
       {"zoo", ok(sym_mul({R(2), sym_zoo()})), "zoo"},
@@ -68,7 +58,7 @@ TEST(SymMul, FoldsMergesAndSorts) {
 
 TEST(SymSumProduct, NegationAndCoefficients) {
   const Sym x = V("x"), y = V("y");
-  check({
+  check_trees({
       {"neg number", -R(3), "-3"},
       {"neg neg", -(-x), "x"},
       {"neg sum", -(x - y), "Add[y, Mul[-1, x]]"},

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "pysym/poly.hpp"
 #include "pysym/sym_arith.hpp"
@@ -65,6 +66,17 @@ inline std::string tree(const Sym& e) {
 inline std::string outcome(const SymResult& r) {
   if (r) return tree(r.value());
   return (r.error().kind == ErrorKind::Unsupported ? "Unsupported: " : "Error: ") + r.error().text;
+}
+
+// One row of a table of expressions and their expected stored forms.
+struct TreeCase {
+  const char* what;
+  Sym value;
+  const char* tree;
+};
+
+inline void check_trees(const std::vector<TreeCase>& cases) {
+  for (const TreeCase& c : cases) EXPECT_EQ(tree(c.value), c.tree) << c.what;
 }
 
 }  // namespace qv::sym_test
