@@ -15,5 +15,7 @@ fi
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DQV_SANITIZE="${QV_SANITIZE:-OFF}"
 cmake --build "$dir" -j "$jobs"
 ctest --test-dir "$dir" --output-on-failure -j "$jobs"
-# The program checks itself: every capability, question and formula.
-"$dir/desktop/app/telvor-actuarial-science" --selftest
+# The program checks itself: every capability, question and formula. (The
+# leak check passes over the font and SVG libraries' process-long state.)
+LSAN_OPTIONS="suppressions=$PWD/desktop/tests/lsan_suppressions.txt:print_suppressions=0" \
+  "$dir/desktop/app/telvor-actuarial-science" --selftest
