@@ -12,7 +12,10 @@ if [ "${QV_SANITIZE:-OFF}" = "ON" ]; then
 else
   dir=build; type=Release
 fi
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DQV_SANITIZE="${QV_SANITIZE:-OFF}"
+# Each test program runs as a few shards of its cases rather than one process
+# per case (QV_TEST_SHARDS=0 lists every case on its own).
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DQV_SANITIZE="${QV_SANITIZE:-OFF}" \
+  -DQV_TEST_SHARDS="${QV_TEST_SHARDS:-8}"
 cmake --build "$dir" -j "$jobs"
 ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 # The program checks itself: every capability, question and formula. (The
