@@ -14,12 +14,6 @@ namespace {
 using namespace qv::test_support::body_values;
 using namespace qv::act::test_support;
 
-V floats(std::initializer_list<double> xs) {
-  V out = L({});
-  for (double x : xs) body::append(out, F(x));
-  return out;
-}
-
 TEST(LifeTablesBodyRefusalsTest, RefusedInTheBody) {
   const V lx4 = floats({1000, 950, 880, 780});
   const V lx5 = floats({1000, 950, 880, 780, 650});

@@ -11,12 +11,6 @@ namespace {
 
 using namespace qv::test_support::body_values;
 
-V floats(std::initializer_list<double> xs) {
-  V out = L({});
-  for (double x : xs) body::append(out, F(x));
-  return out;
-}
-
 std::string checked(const V& times, const V& events) {
   return show(body::run_body([&] {
     check_survival_data(times, events);

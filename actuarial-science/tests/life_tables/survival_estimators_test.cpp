@@ -15,12 +15,6 @@ namespace {
 using namespace qv::test_support::body_values;
 using namespace qv::act::test_support;
 
-V floats(std::initializer_list<double> xs) {
-  V out = L({});
-  for (double x : xs) body::append(out, F(x));
-  return out;
-}
-
 double output(const PyResult& r, const char* symbol) {
   if (!r.ok()) return kNaN;
   return as_double(py_getitem(r.value(), py_str_new(symbol)));

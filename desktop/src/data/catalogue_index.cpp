@@ -84,20 +84,7 @@ struct IndexReader {
       }
       return std::nullopt;
     }
-    if (!v.is_object()) return invalid_type(v, what);
-    std::vector<bool> seen(names.size(), false);
-    for (const auto& [key, value] : v.as_object()) {
-      for (std::size_t k = 0; k < names.size(); ++k) {
-        if (key != names[k]) continue;
-        seen[k] = true;
-        if (auto f = field(k, value)) return f;
-      }
-    }
-    if (auto r = repeated.find(path); r != repeated.end()) return "duplicate field `" + r->second + "`";
-    for (std::size_t k = 0; k < names.size(); ++k) {
-      if (!seen[k]) return "missing field `" + std::string(names[k]) + "`";
-    }
-    return std::nullopt;
+    return read_object_record(v, names, nullptr, repeated, path, what, field);
   }
 };
 

@@ -163,20 +163,7 @@ class ManifestReader {
   template <class FieldFn>
   ReadFault object_record(const JsonValue& v, const std::vector<Field>& names,
                           const std::vector<std::size_t>& required, std::string_view what, FieldFn& field) {
-    if (!v.is_object()) return invalid_type(v, what);
-    std::vector<bool> seen(names.size(), false);
-    for (const auto& [key, value] : v.as_object()) {
-      for (std::size_t k = 0; k < names.size(); ++k) {
-        if (key != names[k]) continue;
-        seen[k] = true;
-        if (auto f = field(k, value)) return f;
-      }
-    }
-    if (auto r = repeated_.find(path_); r != repeated_.end()) return "duplicate field `" + r->second + "`";
-    for (auto k : required) {
-      if (!seen[k]) return "missing field `" + std::string(names[k]) + "`";
-    }
-    return std::nullopt;
+    return read_object_record(v, names, &required, repeated_, path_, what, field);
   }
 
   const RepeatedKeys& repeated_;

@@ -35,4 +35,32 @@ RepeatedKeys objects_with_repeated_keys(std::string_view text);
 // The text of a syntax fault with its position.
 std::string syntax_fault(const JsonParseError& e);
 
+// Reads the record object `v` (a `what`) found at `path`: field(k, value) for
+// each key that is names[k], in the document's order; then the record's
+// repeated key, if any, and the first of the `required` fields it lacks
+// (every field when `required` is null).
+template <class FieldFn>
+ReadFault read_object_record(const JsonValue& v, const std::vector<std::string_view>& names,
+                             const std::vector<std::size_t>* required, const RepeatedKeys& repeated,
+                             const JsonPath& path, std::string_view what, FieldFn& field) {
+  if (!v.is_object()) return invalid_type(v, what);
+  std::vector<bool> seen(names.size(), false);
+  for (const auto& [key, value] : v.as_object()) {
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      if (key != names[k]) continue;
+      seen[k] = true;
+      if (auto f = field(k, value)) return f;
+    }
+  }
+  if (auto r = repeated.find(path); r != repeated.end()) return "duplicate field `" + r->second + "`";
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    bool needed = required == nullptr;
+    if (required) {
+      for (auto r : *required) needed = needed || r == k;
+    }
+    if (needed && !seen[k]) return "missing field `" + std::string(names[k]) + "`";
+  }
+  return std::nullopt;
+}
+
 }  // namespace qv::desk

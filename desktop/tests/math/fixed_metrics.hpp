@@ -6,9 +6,12 @@
 #include <variant>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "json/json.hpp"
 #include "math/formula_nodes.hpp"
 #include "math/math_box.hpp"
+#include "math/math_layout.hpp"
 #include "math/text_metrics.hpp"
 
 namespace qv::desk::math::test_support {
@@ -66,5 +69,13 @@ std::vector<T> items_of(const MathBox& box) {
     if (const auto* x = std::get_if<T>(&item)) out.push_back(*x);
   return out;
 }
+
+// Lays out trees written as JSON over the fixed metrics, every font enabled.
+class FixedLayoutTest : public ::testing::Test {
+ protected:
+  FixedMetrics metrics;
+  MathContext ctx{metrics, 0xffffffffu};
+  MathBox lay_in(std::string_view json, const MathStyle& style) { return layout_math_node(ctx, tree(json), style); }
+};
 
 }  // namespace qv::desk::math::test_support

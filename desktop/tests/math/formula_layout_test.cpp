@@ -14,13 +14,9 @@ using test_support::tree;
 constexpr float S = 21.0f;
 const float kTol = 1e-3f;
 
-class FormulaLayout : public ::testing::Test {
+class FormulaLayout : public test_support::FixedLayoutTest {
  protected:
-  FixedMetrics metrics;
-  MathContext ctx{metrics, 0xffffffffu};
-  MathBox lay(std::string_view json, MathStyle style = {S, S, true}) {
-    return layout_math_node(ctx, tree(json), style);
-  }
+  MathBox lay(std::string_view json, MathStyle style = {S, S, true}) { return lay_in(json, style); }
 };
 
 TEST_F(FormulaLayout, EmptyRowAndSpace) {

@@ -13,13 +13,9 @@ using test_support::tree;
 constexpr float S = 21.0f;
 const float kTol = 1e-3f;
 
-class ScriptsAndOperators : public ::testing::Test {
+class ScriptsAndOperators : public test_support::FixedLayoutTest {
  protected:
-  FixedMetrics metrics;
-  MathContext ctx{metrics, 0xffffffffu};
-  MathBox lay(std::string_view json, bool display = true) {
-    return layout_math_node(ctx, tree(json), MathStyle{S, S, display});
-  }
+  MathBox lay(std::string_view json, bool display = true) { return lay_in(json, MathStyle{S, S, display}); }
 };
 
 TEST_F(ScriptsAndOperators, SuperscriptPlacement) {

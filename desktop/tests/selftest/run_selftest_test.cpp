@@ -175,7 +175,7 @@ TEST(RunSelftest, ListsAreCutButCountsAreWhole) {
     r.message = "bad " + std::to_string(i);
     return r;
   };
-  for (int i = 0; i < 25; ++i) f.manifest.caps["k" + std::to_string(i)].math = tree(R"(["g",[]])");
+  for (int i = 0; i < 25; ++i) f.manifest.caps[std::string("k").append(std::to_string(i))].math = tree(R"(["g",[]])");
   EXPECT_EQ(f.run(), 1);
   const std::string out = f.out.str();
   auto count = [&](const std::string& needle) {

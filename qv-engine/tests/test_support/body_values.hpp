@@ -28,5 +28,11 @@ inline V T(std::initializer_list<V> xs) { return body::tuple(xs); }
 inline V Q(long n, long d) { return V(test_support::Q(n, d)); }
 // 10**e as a big int.
 inline V Big10(unsigned long e) { return V(test_support::Big10(e)); }
+// A list of floats.
+inline V floats(std::initializer_list<double> xs) {
+  V out = L({});
+  for (double x : xs) body::append(out, F(x));
+  return out;
+}
 
 }  // namespace qv::test_support::body_values
