@@ -10,6 +10,8 @@ set(QV_TEST_SHARDS 0 CACHE STRING "Run each test program as this many shards (0:
 # qv_add_gtests(<target> [ENVIRONMENT <var=value>...])
 function(qv_add_gtests target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ENVIRONMENT")
+  # GoogleTest's header is most of what a small test file costs to compile.
+  target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <cmath> <limits> <optional> <string> <variant> <vector>)
   if(QV_TEST_SHARDS GREATER 0)
     math(EXPR last "${QV_TEST_SHARDS} - 1")
     foreach(index RANGE 0 ${last})

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (clang-15, ASan + UBSan, build-fuzz/) and runs
+# Builds the libFuzzer targets (clang-15, ASan + UBSan, build-sanitize/) and runs
 # each on its seeds (fuzz/corpus/<target>/, which also holds the kept
 # regression inputs) with its dictionary. Fails when any target finds a crash,
 # a hang, a leak or a sanitizer report; the input is left in
-# build-fuzz/findings/<target>/ and the log in build-fuzz/logs/<target>.log.
+# build-sanitize/findings/<target>/ and the log in build-sanitize/logs/<target>.log.
 #
 #   bash scripts/fuzz.sh                 every target for FUZZ_SECONDS (60) each
 #   bash scripts/fuzz.sh --release       every target for FUZZ_RUNS (10 million) executions
 #   bash scripts/fuzz.sh regex_fuzz ...  only the named targets
 #
 # FUZZ_JOBS targets run at once (default: the number of processors). The
-# corpus grown by a run stays in build-fuzz/corpus/<target>/ and is taken up
+# corpus grown by a run stays in build-sanitize/corpus/<target>/ and is taken up
 # by the next run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,13 +29,10 @@ done
 jobs=${FUZZ_JOBS:-$(nproc 2>/dev/null || echo 2)}
 seconds=${FUZZ_SECONDS:-60}
 runs=${FUZZ_RUNS:-10000000}
-dir=build-fuzz
-
-# -O1 with line tables only: the usual level for fuzzing, and a third less
-# compile time than -O2 -g on a small CI machine.
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
-  -DCMAKE_CXX_COMPILER=clang++-15 -DQV_FUZZ=ON >/dev/null
+# The fuzz targets live in the sanitizer build beside the test suite.
+source scripts/sanitizer_build.sh
+dir=$sanitizer_dir
+configure_sanitizer_build >/dev/null
 cmake --build "$dir" --target fuzz_targets -j "$(nproc 2>/dev/null || echo 2)"
 
 if [ ${#targets[@]} -eq 0 ]; then

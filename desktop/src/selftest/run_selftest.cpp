@@ -94,7 +94,10 @@ void print_questions(const SelftestEnv& env) {
     auto read = env.read_question(data.question);
     const auto* reading = std::get_if<Reading>(&read);
     if (reading == nullptr) continue;
-    auto names_own = [&](const SearchHit& hit) { return hit.model && *hit.model == model_id && hit.capability == key; };
+    const std::string& capability = key;
+    auto names_own = [&](const SearchHit& hit) {
+      return hit.model && *hit.model == model_id && hit.capability == capability;
+    };
     if (names_own(reading->hit)) {
       ++own;
       ++top6;

@@ -11,7 +11,6 @@ namespace {
 struct Key {
   std::string text;
   std::int64_t flags;
-  friend bool operator==(const Key&, const Key&) = default;
 };
 
 struct KeyView {

@@ -94,7 +94,7 @@ TEST(ParseFloatText, RefusesWhatFloatRefuses) {
       "1__0", "_1", "1_", "1e_5", "1_.5", "1._5", "_", "",  " ", "\t\n", ".",   "e5",  "+-5", "-+5",
       "0x10", "1 000", "1e", "1e+", "1.2.3", "1+5", "+", "-", "in_f", "i nf", "nan_", "infinit",
       "1,5", "\xD9\xA3",  // ARABIC-INDIC DIGIT THREE
-      "\xE2\x88\x92" "5",  // U+2212 MINUS SIGN
+      ("\xE2\x88\x92" "5"),  // U+2212 MINUS SIGN
       "1\xE2\x80\x8B",     // U+200B is not White_Space
       "++1", "E5", ".e1", "1e5.0", "1.5e", "-.", "infinity5",
   };

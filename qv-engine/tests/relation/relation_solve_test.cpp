@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,7 +13,6 @@
 namespace qv {
 namespace {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 Expr num(double v) { return Expr::number(v); }
 Expr sym(const char* s) { return Expr::symbol(s); }
