@@ -12,6 +12,10 @@ function(qv_add_gtests target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ENVIRONMENT")
   # GoogleTest's header is most of what a small test file costs to compile.
   target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <cmath> <limits> <optional> <string> <variant> <vector>)
+  # The tests' own code is compiled without optimisation in every build: the
+  # code under test is the libraries', built as configured, and optimising
+  # the test files costs a third of their build time.
+  target_compile_options(${target} PRIVATE -O0)
   if(QV_TEST_SHARDS GREATER 0)
     math(EXPR last "${QV_TEST_SHARDS} - 1")
     foreach(index RANGE 0 ${last})
