@@ -152,17 +152,25 @@ TEST(Manifest, HeldRecordsAgreeWithTheModelData) {
       given.insert(name);
     }
     for (const auto& in : proc->inputs) {
-      if (in.required) EXPECT_TRUE(given.contains(in.symbol)) << in.symbol << " has no example value";
+      if (in.required) {
+        EXPECT_TRUE(given.contains(in.symbol)) << in.symbol << " has no example value";
+      }
     }
-    if (!cap.cond_math.empty()) EXPECT_EQ(cap.cond_math.size(), cap.conditions.size());
+    if (!cap.cond_math.empty()) {
+      EXPECT_EQ(cap.cond_math.size(), cap.conditions.size());
+    }
   }
 }
 
 TEST(Manifest, EveryHeldFormulaTreeValidates) {
   for (const auto& [id, cap] : load_manifest(0).caps) {
-    if (cap.math) EXPECT_EQ(validate_math_tree(*cap.math), std::nullopt) << id;
+    if (cap.math) {
+      EXPECT_EQ(validate_math_tree(*cap.math), std::nullopt) << id;
+    }
     for (std::size_t k = 0; k < cap.cond_math.size(); ++k) {
-      if (cap.cond_math[k]) EXPECT_EQ(validate_math_tree(*cap.cond_math[k]), std::nullopt) << id << " condition " << k;
+      if (cap.cond_math[k]) {
+        EXPECT_EQ(validate_math_tree(*cap.cond_math[k]), std::nullopt) << id << " condition " << k;
+      }
     }
   }
 }
