@@ -26,14 +26,11 @@ Answer solve_procedure(const Pack& model, std::string_view key, const std::vecto
   }
 
   ProcedureWork work;
-  work.read.numeric_names.reserve(inputs.size());
+  work.read.si.reserve(inputs.size());
+  work.args.reserve(inputs.size());
   for (const NamedInput& input : inputs)
     if (auto refusal = read_procedure_input(model, *procedure, key, input, work)) return std::move(*refusal);
   if (auto refusal = missing_inputs_answer(*procedure, key, work)) return std::move(*refusal);
-
-  work.read.si.reserve(work.read.numeric_names.size());
-  for (const std::string& name : work.read.numeric_names)
-    work.read.si.emplace_back(name, work.read.base_values.at(name));
 
   if (auto refusal = check_inputs(*procedure, work)) return std::move(*refusal);
   return procedure->native ? compute_native(model, *procedure, key, work)

@@ -1,0 +1,161 @@
+#include "json/plain_reader.hpp"
+
+#include <cstddef>
+#include <string>
+#include <utility>
+
+namespace qv {
+namespace {
+
+// Deeper documents are left to the full reader.
+constexpr int kPlainDepth = 8;
+// Members of one object searched for a repeated key; longer objects are left
+// to the full reader.
+constexpr std::size_t kPlainMembers = 32;
+
+class PlainReader {
+ public:
+  explicit PlainReader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+
+  std::optional<JsonValue> document() {
+    JsonValue root;
+    skip_blanks();
+    if (!value(root, 0)) return std::nullopt;
+    skip_blanks();
+    if (p_ != end_) return std::nullopt;
+    return root;
+  }
+
+ private:
+  static bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+  static bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+  void skip_blanks() {
+    while (p_ != end_ && is_blank(*p_)) ++p_;
+  }
+  bool take(char c) {
+    if (p_ == end_ || *p_ != c) return false;
+    ++p_;
+    return true;
+  }
+  bool take_word(std::string_view word) {
+    if (std::size_t(end_ - p_) < word.size() || std::string_view(p_, word.size()) != word) return false;
+    p_ += word.size();
+    return true;
+  }
+
+  bool value(JsonValue& out, int depth) {
+    if (p_ == end_) return false;
+    switch (*p_) {
+      case '{': return depth < kPlainDepth && object(out, depth + 1);
+      case '[': return depth < kPlainDepth && array(out, depth + 1);
+      case '"': {
+        std::string_view s;
+        if (!string(s)) return false;
+        out = JsonValue::string(std::string(s));
+        return true;
+      }
+      case 't': out = JsonValue::boolean(true); return take_word("true");
+      case 'f': out = JsonValue::boolean(false); return take_word("false");
+      case 'n': out = JsonValue(); return take_word("null");
+      default: return number(out);
+    }
+  }
+
+  // Printable ASCII up to the closing quote; an escape or any other byte
+  // gives up.
+  bool string(std::string_view& out) {
+    ++p_;  // the opening quote
+    const char* start = p_;
+    while (p_ != end_) {
+      const unsigned char c = static_cast<unsigned char>(*p_);
+      if (c == '"') {
+        out = std::string_view(start, std::size_t(p_ - start));
+        ++p_;
+        return true;
+      }
+      if (c < 0x20 || c >= 0x7F || c == '\\') return false;
+      ++p_;
+    }
+    return false;
+  }
+
+  // -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?, kept as written. What
+  // follows must end it: a blank, a comma, a closing bracket or the end.
+  bool number(JsonValue& out) {
+    const char* start = p_;
+    take('-');
+    if (p_ == end_ || !is_digit(*p_)) return false;
+    if (*p_ == '0') {
+      ++p_;
+    } else {
+      while (p_ != end_ && is_digit(*p_)) ++p_;
+    }
+    if (take('.')) {
+      if (p_ == end_ || !is_digit(*p_)) return false;
+      while (p_ != end_ && is_digit(*p_)) ++p_;
+    }
+    if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
+      ++p_;
+      if (!take('+')) take('-');
+      if (p_ == end_ || !is_digit(*p_)) return false;
+      while (p_ != end_ && is_digit(*p_)) ++p_;
+    }
+    if (p_ != end_ && !is_blank(*p_) && *p_ != ',' && *p_ != ']' && *p_ != '}') return false;
+    out = JsonValue::number_text(std::string(start, std::size_t(p_ - start)));
+    return true;
+  }
+
+  bool array(JsonValue& out, int depth) {
+    ++p_;
+    JsonArray items;
+    skip_blanks();
+    if (!take(']')) {
+      for (;;) {
+        skip_blanks();
+        if (!value(items.emplace_back(), depth)) return false;
+        skip_blanks();
+        if (take(']')) break;
+        if (!take(',')) return false;
+      }
+    }
+    out = JsonValue::array(std::move(items));
+    return true;
+  }
+
+  bool object(JsonValue& out, int depth) {
+    ++p_;
+    JsonObject members;
+    members.reserve(4);
+    skip_blanks();
+    if (!take('}')) {
+      for (;;) {
+        skip_blanks();
+        std::string_view key;
+        if (p_ == end_ || *p_ != '"' || !string(key)) return false;
+        if (members.size() == kPlainMembers) return false;
+        for (const JsonMember& m : members)
+          if (m.first == key) return false;
+        skip_blanks();
+        if (!take(':')) return false;
+        skip_blanks();
+        JsonMember& m = members.emplace_back(std::string(key), JsonValue());
+        if (!value(m.second, depth)) return false;
+        skip_blanks();
+        if (take('}')) break;
+        if (!take(',')) return false;
+      }
+    }
+    out = JsonValue::object(std::move(members));
+    return true;
+  }
+
+  const char* p_;
+  const char* end_;
+};
+
+}  // namespace
+
+std::optional<JsonValue> json_parse_plain(std::string_view text) { return PlainReader(text).document(); }
+
+}  // namespace qv
