@@ -7,6 +7,9 @@
 namespace qv {
 namespace {
 
+// Longer documents (a model's data) are left to the full reader: they are
+// seldom plain, and reading one twice would be wasted.
+constexpr std::size_t kPlainLength = 1 << 16;
 // Deeper documents are left to the full reader.
 constexpr int kPlainDepth = 8;
 // Members of one object searched for a repeated key; longer objects are left
@@ -156,6 +159,9 @@ class PlainReader {
 
 }  // namespace
 
-std::optional<JsonValue> json_parse_plain(std::string_view text) { return PlainReader(text).document(); }
+std::optional<JsonValue> json_parse_plain(std::string_view text) {
+  if (text.size() > kPlainLength) return std::nullopt;
+  return PlainReader(text).document();
+}
 
 }  // namespace qv
