@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,31 @@ TEST(AnswerRequestValues, JsonMembersBecomeInputValues) {
       {R"({"a": 1})", InputValue::json(parse_json(R"({"a": 1})"))},
   };
   for (const Case& c : cases) expect_same_input(json_to_input_value(parse_json(c.json)), c.want, c.json);
+}
+
+// A number read from a request is written back with the digits it was read
+// with when they are few enough to be its shortest; they must be the ones
+// the writer finds itself once it has forgotten them.
+TEST(AnswerRequestValues, ARequestNumberIsWrittenAsTheWriterWritesIt) {
+  std::vector<std::string> texts = {"0.1", "0.10", "134365.11", "-0.0005", "1.5e300", "1E-7", "123456789012345.0",
+                                    "0.000123456789012345", "9.99999999999999e22", "2.2250738585072014e-308",
+                                    "1e-320", "4.9e-324", "100.000", "1.7976931348623157e308"};
+  std::mt19937_64 rng(7);
+  for (int k = 0; k < 20000; ++k) {
+    std::string digits = std::to_string(rng() % 1000000000000000ULL);
+    const std::size_t point = rng() % (digits.size() + 1);
+    std::string text = digits.substr(0, point) + (point ? "" : "0") + "." + digits.substr(point) + "0";
+    if (rng() % 3 == 0) text += "e" + std::to_string(int(rng() % 600) - 300);
+    if (rng() % 2) text = "-" + text;
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) {
+    const InputValue v = json_to_input_value(JsonValue::number_text(text));
+    if (!v.is_float()) continue;
+    const std::string written = json_number_text(v.as_float());
+    for (int k = 1; k <= 8; ++k) json_number_text(k * 1e-300);  // pushes the noted text out
+    EXPECT_EQ(written, json_number_text(v.as_float())) << text;
+  }
 }
 
 TEST(AnswerRequestValues, NumbersFromOtherProducers) {
