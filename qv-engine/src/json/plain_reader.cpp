@@ -21,11 +21,10 @@ class PlainReader {
   explicit PlainReader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
 
   std::optional<JsonValue> document() {
-    JsonValue root;
     skip_blanks();
-    if (!value(root, 0)) return std::nullopt;
+    JsonValue root = value(0);
     skip_blanks();
-    if (p_ != end_) return std::nullopt;
+    if (failed_ || p_ != end_) return std::nullopt;
     return root;
   }
 
@@ -47,21 +46,28 @@ class PlainReader {
     return true;
   }
 
-  bool value(JsonValue& out, int depth) {
-    if (p_ == end_) return false;
+  // Gives up: the value returned is a placeholder.
+  JsonValue fail() {
+    failed_ = true;
+    return JsonValue();
+  }
+
+  // The value at the reader's place; values are returned, not assigned, so
+  // that each is built once where it stays.
+  JsonValue value(int depth) {
+    if (p_ == end_) return fail();
     switch (*p_) {
-      case '{': return depth < kPlainDepth && object(out, depth + 1);
-      case '[': return depth < kPlainDepth && array(out, depth + 1);
+      case '{': return depth < kPlainDepth ? object(depth + 1) : fail();
+      case '[': return depth < kPlainDepth ? array(depth + 1) : fail();
       case '"': {
         std::string_view s;
-        if (!string(s)) return false;
-        out = JsonValue::string(std::string(s));
-        return true;
+        if (!string(s)) return fail();
+        return JsonValue::string(std::string(s));
       }
-      case 't': out = JsonValue::boolean(true); return take_word("true");
-      case 'f': out = JsonValue::boolean(false); return take_word("false");
-      case 'n': out = JsonValue(); return take_word("null");
-      default: return number(out);
+      case 't': return take_word("true") ? JsonValue::boolean(true) : fail();
+      case 'f': return take_word("false") ? JsonValue::boolean(false) : fail();
+      case 'n': return take_word("null") ? JsonValue() : fail();
+      default: return number();
     }
   }
 
@@ -85,48 +91,47 @@ class PlainReader {
 
   // -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?, kept as written. What
   // follows must end it: a blank, a comma, a closing bracket or the end.
-  bool number(JsonValue& out) {
+  JsonValue number() {
     const char* start = p_;
     take('-');
-    if (p_ == end_ || !is_digit(*p_)) return false;
+    if (p_ == end_ || !is_digit(*p_)) return fail();
     if (*p_ == '0') {
       ++p_;
     } else {
       while (p_ != end_ && is_digit(*p_)) ++p_;
     }
     if (take('.')) {
-      if (p_ == end_ || !is_digit(*p_)) return false;
+      if (p_ == end_ || !is_digit(*p_)) return fail();
       while (p_ != end_ && is_digit(*p_)) ++p_;
     }
     if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
       ++p_;
       if (!take('+')) take('-');
-      if (p_ == end_ || !is_digit(*p_)) return false;
+      if (p_ == end_ || !is_digit(*p_)) return fail();
       while (p_ != end_ && is_digit(*p_)) ++p_;
     }
-    if (p_ != end_ && !is_blank(*p_) && *p_ != ',' && *p_ != ']' && *p_ != '}') return false;
-    out = JsonValue::number_text(std::string(start, std::size_t(p_ - start)));
-    return true;
+    if (p_ != end_ && !is_blank(*p_) && *p_ != ',' && *p_ != ']' && *p_ != '}') return fail();
+    return JsonValue::number_text(std::string(start, std::size_t(p_ - start)));
   }
 
-  bool array(JsonValue& out, int depth) {
+  JsonValue array(int depth) {
     ++p_;
     JsonArray items;
     skip_blanks();
     if (!take(']')) {
       for (;;) {
         skip_blanks();
-        if (!value(items.emplace_back(), depth)) return false;
+        items.push_back(value(depth));
+        if (failed_) return JsonValue();
         skip_blanks();
         if (take(']')) break;
-        if (!take(',')) return false;
+        if (!take(',')) return fail();
       }
     }
-    out = JsonValue::array(std::move(items));
-    return true;
+    return JsonValue::array(std::move(items));
   }
 
-  bool object(JsonValue& out, int depth) {
+  JsonValue object(int depth) {
     ++p_;
     JsonObject members;
     members.reserve(4);
@@ -135,26 +140,26 @@ class PlainReader {
       for (;;) {
         skip_blanks();
         std::string_view key;
-        if (p_ == end_ || *p_ != '"' || !string(key)) return false;
-        if (members.size() == kPlainMembers) return false;
+        if (p_ == end_ || *p_ != '"' || !string(key)) return fail();
+        if (members.size() == kPlainMembers) return fail();
         for (const JsonMember& m : members)
-          if (m.first == key) return false;
+          if (m.first == key) return fail();
         skip_blanks();
-        if (!take(':')) return false;
+        if (!take(':')) return fail();
         skip_blanks();
-        JsonMember& m = members.emplace_back(std::string(key), JsonValue());
-        if (!value(m.second, depth)) return false;
+        members.emplace_back(std::string(key), value(depth));
+        if (failed_) return JsonValue();
         skip_blanks();
         if (take('}')) break;
-        if (!take(',')) return false;
+        if (!take(',')) return fail();
       }
     }
-    out = JsonValue::object(std::move(members));
-    return true;
+    return JsonValue::object(std::move(members));
   }
 
   const char* p_;
   const char* end_;
+  bool failed_ = false;
 };
 
 }  // namespace
