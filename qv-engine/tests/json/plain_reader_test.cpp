@@ -66,7 +66,7 @@ TEST(PlainReader, LeavesEverythingElseToTheFullReader) {
 // Every truncation of the documents, and every one-byte change to a
 // character that matters to a reader, read alike or left alone.
 TEST(PlainReader, AgreesWithTheFullReaderOnDamagedDocuments) {
-  const std::string bytes = std::string("{}[]\",: \t\n-+.0159eEtfnu\\x\x7f\x80", 32) + std::string(1, '\0');
+  const std::string bytes = std::string("{}[]\",: \t\n-+.0159eEtfnu\\x\x7f\x80") + std::string(1, '\0');
   for (const std::string& doc : kPlainDocuments) {
     for (std::size_t n = 0; n <= doc.size(); ++n) expect_same_as_full(doc.substr(0, n));
     for (std::size_t k = 0; k < doc.size(); ++k)
