@@ -5,8 +5,11 @@
 // series of cash flows and a loss triangle, so that their path is seen too.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <variant>
 #include <vector>
@@ -16,9 +19,31 @@
 #include "lib/engine_compute.hpp"
 #include "model/model.hpp"
 
+// Every allocation of the program is counted, so that each benchmark can
+// show how many its one call makes.
+std::atomic<std::uint64_t> g_allocations{0};
+
+void* operator new(std::size_t n) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+// The replaced operator new takes its memory from malloc, so free is its match.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
 namespace {
 
 using namespace qv;
+
+// Allocations per iteration of the loop that ran since `before`.
+void count_allocations(benchmark::State& state, std::uint64_t before) {
+  const double made = double(g_allocations.load(std::memory_order_relaxed) - before);
+  state.counters["allocs"] = benchmark::Counter(made / double(state.iterations()));
+}
 
 constexpr const char* kRequest =
     R"({"key": "act_accumulated_value", "inputs": {"P": "1000", "i": "0.05", "t": "10"}})";
@@ -30,7 +55,10 @@ std::string av_label(const Answer& a) {
 // The engine's JSON entry: the request text in, the answer text out.
 void BM_AccumulatedValueEngineCompute(benchmark::State& state) {
   const Pack& model = act::model_accessor().pack;
+  benchmark::DoNotOptimize(engine_compute(model, kRequest));
+  const std::uint64_t before = g_allocations.load();
   for (auto _ : state) benchmark::DoNotOptimize(engine_compute(model, kRequest));
+  count_allocations(state, before);
   const std::string answer = engine_compute(model, kRequest);
   const auto parsed = json_parse(answer);
   const JsonValue* value = std::get_if<JsonValue>(&parsed) ? std::get<JsonValue>(parsed).find("value") : nullptr;
@@ -44,7 +72,10 @@ void BM_AccumulatedValueEngineSolve(benchmark::State& state) {
   const Pack& model = act::model_accessor().pack;
   const std::vector<NamedInput> inputs = {
       {"P", InputValue::text("1000")}, {"i", InputValue::text("0.05")}, {"t", InputValue::text("10")}};
+  benchmark::DoNotOptimize(engine_solve(model, "act_accumulated_value", inputs, std::nullopt));
+  const std::uint64_t before = g_allocations.load();
   for (auto _ : state) benchmark::DoNotOptimize(engine_solve(model, "act_accumulated_value", inputs, std::nullopt));
+  count_allocations(state, before);
   state.SetLabel(av_label(engine_solve(model, "act_accumulated_value", inputs, std::nullopt)));
 }
 BENCHMARK(BM_AccumulatedValueEngineSolve);
@@ -65,6 +96,50 @@ void BM_AccumulatedValuePlainDoubles(benchmark::State& state) {
   state.SetLabel("AV " + json_number_text(av));
 }
 BENCHMARK(BM_AccumulatedValuePlainDoubles);
+
+std::string answer_label(const std::string& answer);
+
+// A stream of requests as engine-cli reads them from a generated file: each
+// its own inputs written as JSON numbers (P to the cent, i to 4 places, t to
+// a tenth of a year), every answer appended to one reused buffer.
+std::vector<std::string> generated_requests(std::size_t n) {
+  std::vector<std::string> requests;
+  std::uint64_t state = 1;
+  auto next = [&](std::uint64_t bound) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return (state >> 33) % bound;
+  };
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::uint64_t cents = 100 + next(100000000), rate = 10 + next(1990), tenths = next(501);
+    const std::string P = std::to_string(cents / 100) + "." + std::to_string(cents % 100 / 10) +
+                          std::to_string(cents % 10);
+    const std::string i = "0." + std::string(rate < 1000 ? (rate < 100 ? "00" : "0") : "") + std::to_string(rate);
+    const std::string t = std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+    requests.push_back(R"({"key": "act_accumulated_value", "inputs": {"P": )" + P + R"(, "i": )" + i +
+                       R"(, "t": )" + t + R"(}, "target": null})");
+  }
+  return requests;
+}
+
+void BM_GeneratedRequestStream(benchmark::State& state) {
+  const Pack& model = act::model_accessor().pack;
+  const std::vector<std::string> requests = generated_requests(1000);
+  std::string out;
+  std::size_t k = 0;
+  engine_compute(model, requests[0], out);
+  const std::uint64_t before = g_allocations.load();
+  for (auto _ : state) {
+    if (k == requests.size()) {
+      k = 0;
+      out.clear();
+    }
+    engine_compute(model, requests[k++], out);
+    out += '\n';
+  }
+  count_allocations(state, before);
+  state.SetLabel(answer_label(engine_compute(model, requests[0])));
+}
+BENCHMARK(BM_GeneratedRequestStream);
 
 // The answer's primary value, or its outcome and message.
 std::string answer_label(const std::string& answer) {
@@ -113,11 +188,14 @@ std::string triangle_request(std::int64_t n) {
 void run_compute(benchmark::State& state, const std::string& request) {
   const Pack& model = act::model_accessor().pack;
   std::string out;
+  engine_compute(model, request, out);
+  const std::uint64_t before = g_allocations.load();
   for (auto _ : state) {
     out.clear();
     engine_compute(model, request, out);
     benchmark::DoNotOptimize(out.data());
   }
+  count_allocations(state, before);
   state.SetLabel(answer_label(engine_compute(model, request)));
 }
 

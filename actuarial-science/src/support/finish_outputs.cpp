@@ -1,9 +1,13 @@
 #include "support/finish_outputs.hpp"
 
+#include <bit>
 #include <charconv>
+#include <cstdint>
+#include <string_view>
 #include <cmath>
 #include <utility>
 
+#include "json/json.hpp"
 #include "py/work.hpp"
 
 namespace qv::act {
@@ -55,13 +59,72 @@ V clean(const V& x) {
 
 }  // namespace
 
+namespace {
+
+// The 12 digits read back are the shortest that do: within one unit of the
+// last of 12 digits lie many doubles, so no shorter decimal, and no other of
+// 12 digits, reads back as the same normal double. The JSON writer is told
+// them. `text` is "-d.ddddddddddde+XX".
+void note_digits(double finished, std::string_view text) {
+  if (text.starts_with('-')) text.remove_prefix(1);
+  const std::size_t e = text.find('e');
+  if (e != 13 || text[1] != '.') return;
+  char digits[12];
+  digits[0] = text[0];
+  for (std::size_t k = 1; k < 12; ++k) digits[k] = text[k + 1];
+  std::size_t n = 12;
+  while (n > 1 && digits[n - 1] == '0') --n;
+  int exp = 0;
+  const char* from = text.data() + e + 1;
+  if (*from == '+') ++from;
+  const auto [end, ec] = std::from_chars(from, text.data() + text.size(), exp);
+  if (ec != std::errc() || end != text.data() + text.size()) return;
+  json_note_number_digits(finished, std::string_view(digits, n), exp);
+}
+
+// The last doubles finished on this thread: a body's re-run finishes the
+// same values again.
+class RecentFinishes {
+ public:
+  bool find(double x, double& finished) const {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+    for (const Entry& e : entries_)
+      if (e.used && e.bits == bits) {
+        finished = e.finished;
+        return true;
+      }
+    return false;
+  }
+  void add(double x, double finished) {
+    entries_[next_] = {std::bit_cast<std::uint64_t>(x), finished, true};
+    next_ = (next_ + 1) % kEntries;
+  }
+
+ private:
+  static constexpr std::size_t kEntries = 8;
+  struct Entry {
+    std::uint64_t bits = 0;
+    double finished = 0.0;
+    bool used = false;
+  };
+  Entry entries_[kEntries];
+  std::size_t next_ = 0;
+};
+
+thread_local RecentFinishes t_recent_finishes;
+
+}  // namespace
+
 double finish_float(double x) {
+  double back = 0.0;
+  if (t_recent_finishes.find(x, back)) return back;
   // to_chars with a precision rounds the exact binary value, ties to even, as
   // the ".12g" format does; from_chars reads the nearest double back.
   char buf[32];
   const auto written = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 11);
-  double back = 0.0;
   std::from_chars(buf, written.ptr, back, std::chars_format::scientific);
+  t_recent_finishes.add(x, back);
+  note_digits(back, std::string_view(buf, std::size_t(written.ptr - buf)));
   return back;
 }
 

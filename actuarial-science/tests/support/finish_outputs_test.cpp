@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "json/json.hpp"
 #include "py/builtins.hpp"
 #include "py/repr.hpp"
 #include "py/work.hpp"
@@ -84,6 +85,24 @@ TEST(FinishOutputsTest, FinishFloatAgreesWithTheTwelveDigitText) {
     if (std::bit_cast<std::uint64_t>(got) != std::bit_cast<std::uint64_t>(want) && ++mismatches <= 5)
       ADD_FAILURE() << py_repr(PyValue::flt(x)) << " finishes to " << py_repr(PyValue::flt(got)) << ", not "
                     << py_repr(PyValue::flt(want));
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
+// A finished double is written with the digits its finishing found; they
+// must be the ones the writer finds itself once it has forgotten them. A
+// second finishing of the same double is remembered, and must agree too.
+TEST(FinishOutputsTest, TheDigitsOfAFinishedDoubleAreItsShortest) {
+  int mismatches = 0;
+  for (double x : finishing_samples()) {
+    const double finished = finish_float(x);
+    const std::string noted = json_number_text(finished);
+    for (int k = 1; k <= 8; ++k) json_number_text(k * 1e-300);  // pushes the noted text out
+    const std::string fresh = json_number_text(finished);
+    const double again = finish_float(x);
+    if ((noted != fresh || std::bit_cast<std::uint64_t>(again) != std::bit_cast<std::uint64_t>(finished)) &&
+        ++mismatches <= 5)
+      ADD_FAILURE() << py_repr(PyValue::flt(x)) << ": written " << noted << ", shortest " << fresh;
   }
   EXPECT_EQ(mismatches, 0);
 }

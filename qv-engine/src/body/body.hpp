@@ -49,9 +49,12 @@ inline PyValue constant_str(const char* s) {
     const char* text = nullptr;
     PyValue str;
   };
-  static constexpr std::size_t kSlots = 64;
+  // The texts of one body lie next to each other, a few bytes apart: the
+  // slot comes from all the bits of the address, so that they do not share
+  // one.
+  static constexpr std::size_t kSlots = 256;
   thread_local std::array<Slot, kSlots> slots;
-  Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(s) >> 2) % kSlots];
+  Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(s) * 0x9E3779B97F4A7C15ULL) >> 56];
   const std::string_view text(s);
   if (slot.text == s && slot.str.str() == text) return slot.str;
   PyValue fresh = py_str_new(text);

@@ -1,5 +1,11 @@
 #include "engine/answer_json.hpp"
 
+#include <new>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace qv {
 namespace {
 
@@ -73,6 +79,79 @@ void optional_string_to(std::string& out, const std::optional<std::string>& s) {
     out += "null";
 }
 
+// The descriptive members, "target" to "equation".
+void write_description(std::string& out, const Answer& a) {
+  if (a.target) {
+    member(out, "target");
+    json_write_string_to(out, *a.target);
+  }
+  if (!a.phrase.empty()) {
+    member(out, "phrase");
+    json_write_string_to(out, a.phrase);
+  }
+  if (!a.assumptions.empty()) {
+    member(out, "assumptions");
+    out += '[';
+    for (std::size_t k = 0; k < a.assumptions.size(); ++k) {
+      if (k) out += ',';
+      json_write_string_to(out, a.assumptions[k]);
+    }
+    out += ']';
+  }
+  if (!a.name.empty()) {
+    member(out, "name");
+    json_write_string_to(out, a.name);
+  }
+  if (!a.equation.empty()) {
+    member(out, "equation");
+    json_write_string_to(out, a.equation);
+  }
+}
+
+// The descriptive members of the answer written last on this thread, and
+// the texts they were written from: the answers of one procedure share them,
+// and comparing texts costs less than escaping them again.
+struct WrittenDescription {
+  bool valid = false;
+  std::optional<std::string> target;
+  std::string phrase;
+  std::vector<std::string> assumptions;
+  std::string name;
+  std::string equation;
+  std::string text;
+
+  bool describes(const Answer& a) const {
+    return valid && target == a.target && phrase == a.phrase && name == a.name && equation == a.equation &&
+           assumptions == a.assumptions;
+  }
+  void keep(const Answer& a, std::string_view written) {
+    valid = false;
+    try {
+      target = a.target;
+      phrase = a.phrase;
+      assumptions = a.assumptions;
+      name = a.name;
+      equation = a.equation;
+      text.assign(written);
+      valid = true;
+    } catch (const std::bad_alloc&) {
+      // Nothing kept: the next answer writes its own.
+    }
+  }
+};
+
+thread_local WrittenDescription t_description;
+
+void write_description_once(std::string& out, const Answer& a) {
+  if (t_description.describes(a)) {
+    out.append(t_description.text);
+    return;
+  }
+  const std::size_t start = out.size();
+  write_description(out, a);
+  t_description.keep(a, std::string_view(out).substr(start));
+}
+
 }  // namespace
 
 void write_answer_json(std::string& out, const Answer& a) {
@@ -118,31 +197,7 @@ void write_answer_json(std::string& out, const Answer& a) {
     }
     out += ']';
   }
-  if (a.target) {
-    member(out, "target");
-    json_write_string_to(out, *a.target);
-  }
-  if (!a.phrase.empty()) {
-    member(out, "phrase");
-    json_write_string_to(out, a.phrase);
-  }
-  if (!a.assumptions.empty()) {
-    member(out, "assumptions");
-    out += '[';
-    for (std::size_t k = 0; k < a.assumptions.size(); ++k) {
-      if (k) out += ',';
-      json_write_string_to(out, a.assumptions[k]);
-    }
-    out += ']';
-  }
-  if (!a.name.empty()) {
-    member(out, "name");
-    json_write_string_to(out, a.name);
-  }
-  if (!a.equation.empty()) {
-    member(out, "equation");
-    json_write_string_to(out, a.equation);
-  }
+  write_description_once(out, a);
   out += '}';
 }
 

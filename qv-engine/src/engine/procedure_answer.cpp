@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/outcome.hpp"
+#include "engine/spent_answer.hpp"
 
 namespace qv {
 namespace {
@@ -34,31 +35,70 @@ std::optional<double> primary_value(const std::vector<OutputValue>& outputs, std
   return std::nullopt;
 }
 
-std::vector<AnswerInput> answer_inputs(const Procedure& procedure, const ReadInputs& read, const Pack& pack) {
-  std::vector<AnswerInput> inputs;
-  inputs.reserve(read.numeric_names.size() + read.text_inputs.size());
-  for (const std::string& name : read.numeric_names) {
+// The kind's unit as a view of the Pack's own text.
+std::string_view kind_unit_view(const Pack& pack, std::string_view kind_name) {
+  if (kind_name == "number") return {};
+  const auto it = pack.kinds.find(std::string(kind_name));
+  return it != pack.kinds.end() ? std::string_view(it->second.unit) : std::string_view();
+}
+
+void assign_text(std::optional<std::string>& field, std::string_view text) {
+  if (field)
+    field->assign(text);
+  else
+    field.emplace(text);
+}
+
+// Numeric inputs in the order first given, then text inputs by name. Written
+// into `inputs`, whose elements keep their storage.
+void answer_inputs(std::vector<AnswerInput>& inputs, const Procedure& procedure, const ReadInputs& read,
+                   const Pack& pack) {
+  inputs.resize(read.si.size() + read.text_inputs.size());
+  std::size_t k = 0;
+  for (const auto& [name, value] : read.si) {
     const InputSpec* spec = find_input_spec(procedure, name);
-    const auto it = read.base_values.find(name);
-    inputs.push_back({name, spec ? kind_unit(pack, spec->kind) : std::string(),
-                      it != read.base_values.end() ? it->second : std::numeric_limits<double>::quiet_NaN(), ""});
+    AnswerInput& in = inputs[k++];
+    in.name.assign(name);
+    in.unit.assign(spec ? kind_unit_view(pack, spec->kind) : std::string_view());
+    in.value = value;
+    in.text.clear();
   }
-  // The map has no order; sorting keeps answers to equal requests equal.
-  std::vector<const std::pair<const std::string, std::string>*> texts;
+  // Sorted, so that answers to equal requests are equal whatever order the
+  // texts were given in.
+  std::vector<const std::pair<std::string, std::string>*> texts;
   texts.reserve(read.text_inputs.size());
   for (const auto& entry : read.text_inputs) texts.push_back(&entry);
   std::sort(texts.begin(), texts.end(), [](auto* a, auto* b) { return a->first < b->first; });
-  for (const auto* entry : texts)
-    inputs.push_back({entry->first, "", std::numeric_limits<double>::quiet_NaN(), entry->second});
-  return inputs;
+  for (const auto* entry : texts) {
+    AnswerInput& in = inputs[k++];
+    in.name.assign(entry->first);
+    in.unit.clear();
+    in.value = std::numeric_limits<double>::quiet_NaN();
+    in.text.assign(entry->second);
+  }
 }
+
+// Every field of `a` but the outputs, the value and the outcome, which the
+// caller has set.
+void describe(Answer& a, const Procedure& procedure, const ReadInputs& read, const Pack& pack) {
+  const OutputSpec* primary = find_output_spec(procedure, procedure.primary);
+  assign_text(a.unit, kind_unit_view(pack, primary ? std::string_view(primary->kind) : std::string_view()));
+  assign_text(a.solved_for, procedure.primary);
+  assign_text(a.target, procedure.primary);
+  a.si = read.si;
+  a.phrase.assign(primary ? std::string_view(primary->meaning) : std::string_view());
+  a.name.assign(procedure.name);
+  a.equation.assign(procedure.method);
+  a.assumptions = procedure.assumptions;
+  answer_inputs(a.inputs, procedure, read, pack);
+}
+
+constexpr std::string_view kFailedChecks = "I computed a value but it did not pass the checks, so I am not showing it.";
 
 }  // namespace
 
 std::string kind_unit(const Pack& pack, std::string_view kind_name) {
-  if (kind_name == "number") return {};
-  const auto it = pack.kinds.find(std::string(kind_name));
-  return it != pack.kinds.end() ? it->second.unit : std::string();
+  return std::string(kind_unit_view(pack, kind_name));
 }
 
 std::vector<OutputValue> collect_outputs(const Procedure& procedure, const Pack& pack,
@@ -74,28 +114,67 @@ std::vector<OutputValue> collect_outputs(const Procedure& procedure, const Pack&
 
 Answer finish_answer(const Procedure& procedure, std::vector<OutputValue> outputs, double residual,
                      const ReadInputs& read, const Pack& pack) {
-  const OutputSpec* primary = find_output_spec(procedure, procedure.primary);
   const bool passed = residual <= kResidualTolerance;  // NaN fails
-
   Answer a;
+  a.outcome = passed ? Outcome::Solved : Outcome::InternalError;
   if (passed) {
-    a.outcome = Outcome::Solved;
     a.value = primary_value(outputs, procedure.primary);
     a.values = std::move(outputs);
   } else {
-    a.outcome = Outcome::InternalError;
-    a.message = "I computed a value but it did not pass the checks, so I am not showing it.";
+    a.message = kFailedChecks;
   }
-  a.unit = kind_unit(pack, primary ? std::string_view(primary->kind) : std::string_view());
-  a.solved_for = procedure.primary;
-  a.target = procedure.primary;
-  a.si = read.si;
-  a.phrase = primary ? primary->meaning : std::string();
-  a.name = procedure.name;
-  a.equation = procedure.method;
-  a.assumptions = procedure.assumptions;
-  a.inputs = answer_inputs(procedure, read, pack);
+  describe(a, procedure, read, pack);
   return a;
+}
+
+Answer finish_answer_of_pairs(const Procedure& procedure, std::vector<OutputPair>&& pairs, double residual,
+                              const ReadInputs& read, const Pack& pack) {
+  const bool passed = residual <= kResidualTolerance;  // NaN fails
+  Answer a = take_spent_answer();
+  a.outcome = passed ? Outcome::Solved : Outcome::InternalError;
+  if (passed) {
+    a.message.clear();
+    a.values.resize(pairs.size());
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+      OutputValue& out = a.values[k];
+      const OutputSpec* spec = find_output_spec(procedure, pairs[k].symbol);
+      out.symbol.assign(pairs[k].symbol);
+      out.value = std::move(pairs[k].value);
+      out.unit.assign(spec ? kind_unit_view(pack, spec->kind) : std::string_view());
+    }
+    a.value = primary_value(a.values, procedure.primary);
+  } else {
+    a.message.assign(kFailedChecks);
+    a.value.reset();
+    a.values.clear();
+  }
+  describe(a, procedure, read, pack);
+  return a;
+}
+
+SymbolValues read_symbol_values(const ReadInputs& read) {
+  SymbolValues values;
+  for (const auto& [name, value] : read.si) values.insert_or_assign(name, value);
+  return values;
+}
+
+void set_read_value(SiValues& values, std::string_view name, double value) {
+  for (auto& entry : values)
+    if (entry.first == name) {
+      entry.second = value;
+      return;
+    }
+  values.emplace_back(std::string(name), value);
+}
+
+void set_read_text(std::vector<std::pair<std::string, std::string>>& texts, std::string_view name,
+                   std::string_view text) {
+  for (auto& entry : texts)
+    if (entry.first == name) {
+      entry.second.assign(text);
+      return;
+    }
+  texts.emplace_back(std::string(name), std::string(text));
 }
 
 }  // namespace qv

@@ -56,13 +56,14 @@ std::optional<Answer> missing_inputs_answer(const Procedure& procedure, std::str
 }
 
 std::optional<Answer> check_inputs(const Procedure& procedure, const ProcedureWork& work) {
-  const SymbolValues& values = work.read.base_values;
   for (const InputSpec& spec : procedure.inputs) {
     if (spec.kind != "integer") continue;
-    const auto it = values.find(spec.symbol);
-    if (it != values.end() && !(it->second == std::trunc(it->second)))
-      return reject_answer(procedure, work.read.si, spec.symbol + " must be a whole number");
+    for (const auto& [name, value] : work.read.si)
+      if (name == spec.symbol && !(value == std::trunc(value)))
+        return reject_answer(procedure, work.read.si, spec.symbol + " must be a whole number");
   }
+  if (procedure.conditions.empty()) return std::nullopt;
+  const SymbolValues values = read_symbol_values(work.read);
   for (const Condition& condition : procedure.conditions)
     if (!condition_holds(condition.op, condition_difference(condition, values)))
       return reject_answer(procedure, work.read.si,

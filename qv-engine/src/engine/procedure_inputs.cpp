@@ -71,8 +71,7 @@ std::variant<double, Answer> read_number(const Pack& model, const InputSpec& spe
 }
 
 void keep_number(ProcedureWork& work, const std::string& name, double value) {
-  auto [it, inserted] = work.read.base_values.insert_or_assign(name, value);
-  if (inserted) work.read.numeric_names.push_back(name);
+  set_read_value(work.read.si, name, value);
   work.args.insert_or_assign(name, CoercedValue::number(value));
 }
 
@@ -84,7 +83,7 @@ std::optional<Answer> read_coerced(const InputSpec& spec, const NamedInput& inpu
     return invalid(error->message_text() + ".");
   }
   CoercedValue& value = std::get<CoercedValue>(result);
-  if (auto* text = std::get_if<std::string>(&value.data)) work.read.text_inputs.insert_or_assign(input.name, *text);
+  if (auto* text = std::get_if<std::string>(&value.data)) set_read_text(work.read.text_inputs, input.name, *text);
   work.args.insert_or_assign(input.name, std::move(value));
   return std::nullopt;
 }

@@ -58,15 +58,15 @@ double equations_residual(const Procedure& procedure, const SymbolValues& values
 Answer compute_native(const Pack& model, const Procedure& procedure, std::string_view key,
                       const ProcedureWork& work) {
   if (model.native == nullptr) return internal_error_answer();
-  const NativeOutcome outcome = model.native(key, work.args);
+  NativeOutcome outcome = model.native(key, work.args);
   if (const auto* rejected = outcome.as_rejected()) return reject_answer(procedure, work.read.si, rejected->reason);
-  const auto* done = outcome.as_done();
+  auto* done = std::get_if<NativeOutcome::Done>(&outcome.result);
   if (done == nullptr) return internal_error_answer();
-  return finish_answer(procedure, collect_outputs(procedure, model, done->outputs), done->residual, work.read, model);
+  return finish_answer_of_pairs(procedure, std::move(done->outputs), done->residual, work.read, model);
 }
 
 Answer compute_expressions(const Pack& model, const Procedure& procedure, const ProcedureWork& work) {
-  const SymbolValues& inputs = work.read.base_values;
+  const SymbolValues inputs = read_symbol_values(work.read);
   std::vector<OutputPair> pairs;
   SymbolValues with_outputs = inputs;
   for (const OutputSpec& spec : procedure.outputs) {

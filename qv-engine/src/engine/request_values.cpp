@@ -23,6 +23,44 @@ std::optional<std::int64_t> integer_literal(std::string_view t) {
   return i;
 }
 
+// A decimal of at most 15 significant digits reads as the one double whose
+// shortest digits they are: within a unit of its last digit lie many
+// doubles. A request's numbers are mostly such decimals, and the answer
+// writes them back: the JSON writer is told their digits.
+constexpr std::size_t kReadBackDigits = 15;
+
+void note_input_digits(std::string_view t, double d) {
+  if (t.starts_with('-')) t.remove_prefix(1);
+  char mantissa[40];
+  std::size_t n = 0, whole = 0;
+  std::size_t k = 0;
+  for (; k < t.size() && t[k] >= '0' && t[k] <= '9'; ++k, ++whole) {
+    if (n == sizeof mantissa) return;
+    mantissa[n++] = t[k];
+  }
+  if (k < t.size() && t[k] == '.')
+    for (++k; k < t.size() && t[k] >= '0' && t[k] <= '9'; ++k) {
+      if (n == sizeof mantissa) return;
+      mantissa[n++] = t[k];
+    }
+  int exp10 = 0;
+  if (k < t.size() && (t[k] == 'e' || t[k] == 'E')) {
+    ++k;
+    if (k < t.size() && t[k] == '+') ++k;
+    if (t.size() - k > 5) return;
+    const auto [end, ec] = std::from_chars(t.data() + k, t.data() + t.size(), exp10);
+    if (ec != std::errc() || end != t.data() + t.size()) return;
+    k = t.size();
+  }
+  if (k != t.size()) return;
+  std::size_t lead = 0;
+  while (lead < n && mantissa[lead] == '0') ++lead;
+  while (n > lead && mantissa[n - 1] == '0') --n;
+  if (n == lead || n - lead > kReadBackDigits) return;
+  const int exp = int(whole) - int(lead) - 1 + exp10;
+  json_note_number_digits(d, std::string_view(mantissa + lead, n - lead), exp);
+}
+
 NamedInput pair_element(const JsonValue& element) {
   NamedInput input{"", json_to_input_value(JsonValue::null())};
   if (!element.is_array()) return input;
@@ -118,6 +156,7 @@ InputValue json_to_input_value(const JsonValue& v) {
       // A number beyond the doubles (1e400) keeps its text, so that a
       // refusal echoes what was written rather than "nan".
       if (!d || !std::isfinite(*d)) return InputValue::json(v);
+      note_input_digits(v.number_text(), *d);
       return InputValue::flt(*d);
     }
     case JsonType::String:

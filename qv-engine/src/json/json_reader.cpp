@@ -17,6 +17,7 @@
 
 #include "json/json.hpp"
 #include "json/json_object_builder.hpp"
+#include "json/plain_reader.hpp"
 #include "text/unicode.hpp"
 
 namespace qv {
@@ -246,6 +247,11 @@ JsonParseError error_at(std::string_view text, std::string message, std::size_t 
 }  // namespace
 
 std::variant<JsonValue, JsonParseError> json_parse(std::string_view text) {
+  if (std::optional<JsonValue> plain = json_parse_plain(text)) return std::move(*plain);
+  return json_parse_full(text);
+}
+
+std::variant<JsonValue, JsonParseError> json_parse_full(std::string_view text) {
   ResumableStream in(text);
   BuildHandler handler(in);
   rapidjson::Reader reader;

@@ -125,6 +125,15 @@ void JsonValue::move_nested_children(std::vector<JsonValue>& out) {
 // time; a moved-from container is empty, so no destructor below recurses.
 JsonValue::~JsonValue() {
   if (!has_nested_container()) return;
+  // Two levels, such as a request's object of inputs, are torn down by the
+  // members' own destructors, which end at the level below: no stack needed.
+  bool deeper = false;
+  if (is_array()) {
+    for (const JsonValue& v : as_array()) deeper = deeper || v.has_nested_container();
+  } else {
+    for (const JsonMember& m : as_object()) deeper = deeper || m.second.has_nested_container();
+  }
+  if (!deeper) return;
   std::vector<JsonValue> pending;
   move_nested_children(pending);
   while (!pending.empty()) {

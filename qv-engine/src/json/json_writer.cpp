@@ -1,4 +1,5 @@
 // The compact JSON writer and the number text of a double.
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -183,31 +184,13 @@ std::string json_number_text(double d) {
   return out;
 }
 
-void json_write_number_to(std::string& out, double d) {
-  if (!std::isfinite(d)) {
-    out += "null";
-    return;
-  }
-  if (d == 0.0) {
-    out += std::signbit(d) ? "-0.0" : "0.0";
-    return;
-  }
-  // Shortest round-trip digits in the form "d.ddde-07".
-  char sci[64];
-  const char* const end = std::to_chars(sci, sci + sizeof sci, std::fabs(d), std::chars_format::scientific).ptr;
-  const char* e_pos = sci;
-  while (*e_pos != 'e') ++e_pos;
-  char digits[32];
-  int k = 0;
-  for (const char* c = sci; c != e_pos; ++c)
-    if (*c != '.') digits[k++] = *c;
-  int exp = 0;
-  std::from_chars(e_pos + (e_pos[1] == '+' ? 2 : 1), end, exp);
+namespace {
 
-  // Room for a sign, "0." and five zeros, 17 digits, or an exponent form.
-  char buf[48];
+// The written text of a double from its shortest digits: `digits` (k of
+// them, no point) times 10^exp, read as d.ddd.
+std::size_t lay_out_number(char* buf, bool negative, const char* digits, int k, int exp) {
   char* p = buf;
-  if (d < 0) *p++ = '-';
+  if (negative) *p++ = '-';
   auto put = [&p](const char* from, int count) {
     for (int n = 0; n < count; ++n) *p++ = from[n];
   };
@@ -238,9 +221,86 @@ void json_write_number_to(std::string& out, double d) {
     }
     *p++ = 'e';
     *p++ = exp < 0 ? '-' : '+';
-    p = std::to_chars(p, buf + sizeof buf, exp < 0 ? -exp : exp).ptr;
+    p = std::to_chars(p, p + 8, exp < 0 ? -exp : exp).ptr;
   }
-  out.append(buf, static_cast<std::size_t>(p - buf));
+  return static_cast<std::size_t>(p - buf);
+}
+
+// The texts of the doubles written last on this thread. An answer writes
+// the same double more than once (an output and the value solved for), and
+// a finished output's text is known before it is first written
+// (json_note_number_digits).
+class RecentNumberTexts {
+ public:
+  // Room for a sign, "0." and five zeros, 17 digits, or an exponent form.
+  static constexpr std::size_t kTextRoom = 32;
+
+  const std::string_view* find(std::uint64_t bits) const {
+    for (const Entry& e : entries_)
+      if (e.bits == bits && !e.text.empty()) return &e.text;
+    return nullptr;
+  }
+  // A slot for the text of `bits`, which replaces the oldest one.
+  char* slot(std::uint64_t bits, std::size_t length) {
+    Entry& e = entries_[next_];
+    next_ = (next_ + 1) % kEntries;
+    e.bits = bits;
+    e.text = std::string_view(e.buf, length);
+    return e.buf;
+  }
+
+ private:
+  static constexpr std::size_t kEntries = 8;
+  struct Entry {
+    std::uint64_t bits = 0;
+    std::string_view text;  // into buf; empty while unused
+    char buf[kTextRoom];
+  };
+  Entry entries_[kEntries];
+  std::size_t next_ = 0;
+};
+
+thread_local RecentNumberTexts t_recent_numbers;
+
+}  // namespace
+
+void json_note_number_digits(double d, std::string_view digits, int exp) {
+  if (!std::isnormal(d) || digits.empty() || digits.size() > 17) return;
+  char buf[RecentNumberTexts::kTextRoom];
+  const std::size_t n = lay_out_number(buf, d < 0, digits.data(), int(digits.size()), exp);
+  std::memcpy(t_recent_numbers.slot(std::bit_cast<std::uint64_t>(d), n), buf, n);
+}
+
+void json_write_number_to(std::string& out, double d) {
+  if (!std::isfinite(d)) {
+    out += "null";
+    return;
+  }
+  if (d == 0.0) {
+    out += std::signbit(d) ? "-0.0" : "0.0";
+    return;
+  }
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(d);
+  if (const std::string_view* text = t_recent_numbers.find(bits)) {
+    out.append(*text);
+    return;
+  }
+  // Shortest round-trip digits in the form "d.ddde-07".
+  char sci[64];
+  const char* const end = std::to_chars(sci, sci + sizeof sci, std::fabs(d), std::chars_format::scientific).ptr;
+  const char* e_pos = sci;
+  while (*e_pos != 'e') ++e_pos;
+  char digits[32];
+  int k = 0;
+  for (const char* c = sci; c != e_pos; ++c)
+    if (*c != '.') digits[k++] = *c;
+  int exp = 0;
+  std::from_chars(e_pos + (e_pos[1] == '+' ? 2 : 1), end, exp);
+
+  char buf[RecentNumberTexts::kTextRoom];
+  const std::size_t n = lay_out_number(buf, d < 0, digits, k, exp);
+  std::memcpy(t_recent_numbers.slot(bits, n), buf, n);
+  out.append(buf, n);
 }
 
 }  // namespace qv

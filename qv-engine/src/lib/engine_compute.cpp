@@ -7,6 +7,7 @@
 #include "engine/answer_json.hpp"
 #include "engine/engine_solve.hpp"
 #include "engine/request_values.hpp"
+#include "engine/spent_answer.hpp"
 #include "engine/outcome.hpp"
 #include "json/json.hpp"
 #include "py/work.hpp"
@@ -28,16 +29,26 @@ void write_unrecognized_format(std::string& out, const JsonParseError& error) {
 // A solved answer replaces the slot; any other outcome empties it. A request
 // without a cache key can never be matched, so it leaves nothing to reuse.
 // The answer has been written by now: it moves into the slot, uncopied.
+// The answer replaced, and one never kept, go back to the solver for their
+// storage.
 void remember(Answer&& answer, const JsonValue& request, std::uint64_t steps) {
   if (answer.outcome != Outcome::Solved) {
     t_last_solved.reset();
+    give_back_spent_answer(std::move(answer));
     return;
   }
   // The slot's old key text is reused as the buffer of the new one.
-  std::string key = t_last_solved ? std::move(t_last_solved->request_key) : std::string();
-  t_last_solved.reset();
+  std::string key;
+  if (t_last_solved) {
+    key = std::move(t_last_solved->request_key);
+    give_back_spent_answer(std::move(t_last_solved->answer));
+    t_last_solved.reset();
+  }
   key.clear();
-  if (!write_request_cache_key(key, request)) return;
+  if (!write_request_cache_key(key, request)) {
+    give_back_spent_answer(std::move(answer));
+    return;
+  }
   t_last_solved = LastSolved{std::move(answer), std::move(key), steps};
 }
 

@@ -3,18 +3,17 @@
 // the coerced inputs and reads back the outputs, a refusal or no answer.
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <variant>
 #include <vector>
 
 #include "coerce/coerced_value.hpp"
 #include "json/json.hpp"
+#include "pack/native_args.hpp"
 
 namespace qv {
 
-// Input symbol to its coerced value; a numeric input arrives as Number in
-// base units.
-using NativeArgs = std::unordered_map<std::string, CoercedValue>;
+// NativeArgs (pack/native_args.hpp) maps each input symbol to its coerced
+// value; a numeric input arrives as Number in base units.
 
 struct OutputPair {
   std::string symbol;

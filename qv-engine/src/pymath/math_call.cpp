@@ -29,8 +29,12 @@ PyResult real_or_error(Result<double> r) {
 }
 
 // A NaN argument passes every "x < bound" test and gives NaN; only asin and
-// acos test "not |x| <= 1" and so refuse it.
+// acos test "not |x| <= 1" and so refuse it. The table is searched in order:
+// the finiteness test, which every body's input checks call, comes first.
 constexpr MathEntry kFunctions[] = {
+    {"isfinite", [](double x) { return PyResult(PyValue::boolean(std::isfinite(x))); }},
+    {"isnan", [](double x) { return PyResult(PyValue::boolean(std::isnan(x))); }},
+    {"isinf", [](double x) { return PyResult(PyValue::boolean(std::isinf(x))); }},
     {"sqrt", [](double x) { return x < 0.0 ? PyResult(math_domain_error()) : real(std::sqrt(x)); }},
     {"exp", [](double x) { return range_checked(std::exp(x), x); }},
     {"expm1", [](double x) { return range_checked(std::expm1(x), x); }},
@@ -58,9 +62,6 @@ constexpr MathEntry kFunctions[] = {
     {"floor", [](double x) { return round_double(Rounding::Floor, x); }},
     {"ceil", [](double x) { return round_double(Rounding::Ceil, x); }},
     {"trunc", [](double x) { return round_double(Rounding::Trunc, x); }},
-    {"isnan", [](double x) { return PyResult(PyValue::boolean(std::isnan(x))); }},
-    {"isinf", [](double x) { return PyResult(PyValue::boolean(std::isinf(x))); }},
-    {"isfinite", [](double x) { return PyResult(PyValue::boolean(std::isfinite(x))); }},
     {"radians", [](double x) { return real(x * 0.017453292519943295); }},
     {"degrees", [](double x) { return real(x * 57.29577951308232); }},
 };

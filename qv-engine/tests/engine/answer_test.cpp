@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/error_answers.hpp"
 #include "engine/procedure_answer.hpp"
 #include "engine/request_values.hpp"
+#include "engine/spent_answer.hpp"
 #include "engine/outcome.hpp"
 #include "test_support/engine_test_support.hpp"
 
@@ -61,6 +63,31 @@ TEST(AnswerRequestValues, JsonMembersBecomeInputValues) {
       {R"({"a": 1})", InputValue::json(parse_json(R"({"a": 1})"))},
   };
   for (const Case& c : cases) expect_same_input(json_to_input_value(parse_json(c.json)), c.want, c.json);
+}
+
+// A number read from a request is written back with the digits it was read
+// with when they are few enough to be its shortest; they must be the ones
+// the writer finds itself once it has forgotten them.
+TEST(AnswerRequestValues, ARequestNumberIsWrittenAsTheWriterWritesIt) {
+  std::vector<std::string> texts = {"0.1", "0.10", "134365.11", "-0.0005", "1.5e300", "1E-7", "123456789012345.0",
+                                    "0.000123456789012345", "9.99999999999999e22", "2.2250738585072014e-308",
+                                    "1e-320", "4.9e-324", "100.000", "1.7976931348623157e308"};
+  std::mt19937_64 rng(7);
+  for (int k = 0; k < 20000; ++k) {
+    std::string digits = std::to_string(rng() % 1000000000000000ULL);
+    const std::size_t point = rng() % (digits.size() + 1);
+    std::string text = digits.substr(0, point) + (point ? "" : "0") + "." + digits.substr(point) + "0";
+    if (rng() % 3 == 0) text += "e" + std::to_string(int(rng() % 600) - 300);
+    if (rng() % 2) text = "-" + text;
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) {
+    const InputValue v = json_to_input_value(JsonValue::number_text(text));
+    if (!v.is_float()) continue;
+    const std::string written = json_number_text(v.as_float());
+    for (int k = 1; k <= 8; ++k) json_number_text(k * 1e-300);  // pushes the noted text out
+    EXPECT_EQ(written, json_number_text(v.as_float())) << text;
+  }
 }
 
 TEST(AnswerRequestValues, NumbersFromOtherProducers) {
@@ -178,8 +205,6 @@ TEST(AnswerBuilders, KindUnits) {
 ReadInputs read_of_value_inputs() {
   ReadInputs read;
   read.si = {{"P", 1000.0}, {"i", 0.05}, {"t", 10.0}};
-  read.numeric_names = {"P", "i", "t"};
-  read.base_values = {{"P", 1000.0}, {"i", 0.05}, {"t", 10.0}};
   read.text_inputs = {{"mode", "udd"}, {"label", "x"}};
   return read;
 }
@@ -247,9 +272,7 @@ TEST(AnswerBuilders, FinishAnswerValueAndInputs) {
   EXPECT_EQ(o.phrase, "");
 
   ReadInputs read;
-  read.si = {{"v", 2.0}, {"d", 1000.0}};
-  read.numeric_names = {"v", "d", "undeclared"};
-  read.base_values = {{"v", 2.0}, {"d", 1000.0}, {"undeclared", 4.0}};
+  read.si = {{"v", 2.0}, {"d", 1000.0}, {"undeclared", 4.0}};
   read.text_inputs = {{"mode", "udd"}, {"label", "a b"}};
   const Answer a = finish_answer(echo, {}, 0.0, read, pack);
   ASSERT_EQ(a.inputs.size(), 5u);
@@ -257,13 +280,56 @@ TEST(AnswerBuilders, FinishAnswerValueAndInputs) {
   for (std::size_t k = 0; k < numeric.size(); ++k) {
     EXPECT_EQ(a.inputs[k].name, numeric[k].first);
     EXPECT_EQ(a.inputs[k].unit, numeric[k].second);
-    EXPECT_EQ(a.inputs[k].value, read.base_values.at(numeric[k].first));
+    EXPECT_EQ(a.inputs[k].value, read.si[k].second);
     EXPECT_EQ(a.inputs[k].text, "");
   }
   for (std::size_t k = 3; k < 5; ++k) {
     EXPECT_EQ(a.inputs[k].unit, "");
     EXPECT_TRUE(std::isnan(a.inputs[k].value));
-    EXPECT_EQ(a.inputs[k].text, read.text_inputs.at(a.inputs[k].name));
+    // Sorted by name: "label" before "mode".
+    EXPECT_EQ(a.inputs[k].text, read.text_inputs[4 - k].second);
+  }
+}
+
+// An answer built in a spent answer's storage shows nothing of the spent one.
+TEST(AnswerBuilders, FinishAnswerOfPairsOverwritesTheSpentAnswer) {
+  const Pack pack = native_pack();
+  const Procedure& echo = procedure_of(pack, "t_echo");
+  ReadInputs read;
+  read.si = {{"v", 2.0}};
+  read.text_inputs = {{"mode", "udd"}};
+  auto spent = [] {
+    Answer a;
+    a.outcome = Outcome::InvalidInput;
+    a.message = "a long message left over from an earlier request";
+    a.value = 7.0;
+    a.unit = "kg";
+    a.solved_for.reset();
+    a.si = {{"a", 1.0}, {"b", 2.0}, {"c", 3.0}};
+    a.values = {{"x", JsonValue::number(1.0), "s"}, {"y", JsonValue::string("t"), ""}, {"z", JsonValue(), ""}};
+    a.target.reset();
+    a.phrase = "an old phrase";
+    a.assumptions = {"one", "two", "three", "four"};
+    a.name = "an old name";
+    a.equation = "an old equation";
+    a.inputs = {{"a", "kg", 1.0, ""}, {"b", "", 2.0, "x"}, {"c", "", 3.0, ""}};
+    return a;
+  };
+  auto inputs_text = [](const Answer& a) {
+    std::string t;
+    for (const AnswerInput& in : a.inputs)
+      t += in.name + "|" + in.unit + "|" + json_number_text(in.value) + "|" + in.text + ";";
+    return t;
+  };
+  for (const double residual : {0.0, 1.0}) {
+    const std::vector<OutputPair> pairs = {{"v", JsonValue::number(1.5)}, {"d", JsonValue::number(2.5)}};
+    const Answer fresh = finish_answer(echo, collect_outputs(echo, pack, pairs), residual, read, pack);
+    give_back_spent_answer(spent());
+    std::vector<OutputPair> moved = pairs;
+    const Answer reused = finish_answer_of_pairs(echo, std::move(moved), residual, read, pack);
+    SCOPED_TRACE(residual);
+    EXPECT_EQ(answer_json_text(reused), answer_json_text(fresh));
+    EXPECT_EQ(inputs_text(reused), inputs_text(fresh));
   }
 }
 
