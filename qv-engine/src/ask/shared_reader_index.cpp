@@ -63,7 +63,12 @@ void remember(ReaderIndexCache& c, const Pack& model, std::uint64_t fingerprint,
 }  // namespace
 
 std::uint64_t reader_index_fingerprint(const Pack& model) {
+  // Sized once: every search and question computes this.
+  std::size_t size = model.model.size() + model.version.size() + 10 + 32 * model.procedures.size();
+  for (const Relation& r : model.relations) size += r.key.size() + 1;
+  for (const Procedure& p : model.procedures) size += p.key.size() + p.name.size() + 2;
   std::string bytes;
+  bytes.reserve(size);
   append_text(bytes, model.model);
   append_text(bytes, model.version);
   append_count(bytes, model.forms.size());
