@@ -37,7 +37,9 @@ void append_text(std::string& bytes, const std::string& text) {
 }
 
 void append_count(std::string& bytes, std::uint64_t n) {
-  for (int i = 0; i < 8; ++i) bytes += char((n >> (8 * i)) & 0xFF);
+  char little_endian[8];
+  for (int i = 0; i < 8; ++i) little_endian[i] = char((n >> (8 * i)) & 0xFF);
+  bytes.append(little_endian, 8);
 }
 
 std::shared_ptr<const ReaderIndex> cached(ReaderIndexCache& c, const Pack& model, std::uint64_t fingerprint) {
