@@ -3,6 +3,12 @@
 // takes a few samples and runs the same way every time; other texts go in
 // as they are. An input of odd length is computed first, so that the
 // figures reuse the answer the thread just solved.
+//
+// The thread's last solved answer is emptied after each input: the next
+// input runs the same way whatever came before it, and the answer kept from
+// one input to the next does not make libFuzzer run each input a second
+// time to look for a leak (it does so whenever an input allocates more than
+// it frees).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -49,5 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string request = with_small_budget(std::string_view(reinterpret_cast<const char*>(data), size));
   if (size % 2 == 1) (void)qv::engine_compute(qv::fuzz::model(), request);
   (void)qv::engine_figures(qv::fuzz::model(), request);
+  (void)qv::engine_compute(qv::fuzz::model(), "{}");  // not solved: empties the slot
   return 0;
 }

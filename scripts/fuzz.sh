@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (clang-15, ASan + UBSan, build-sanitize/) and runs
+# Builds the libFuzzer targets (clang-15, ASan + UBSan) and runs
 # each on its seeds (fuzz/corpus/<target>/, which also holds the kept
 # regression inputs) with its dictionary. Fails when any target finds a crash,
 # a hang, a leak or a sanitizer report; the input is left in
-# build-sanitize/findings/<target>/ and the log in build-sanitize/logs/<target>.log.
+# <build>/findings/<target>/ and the log in <build>/logs/<target>.log.
 #
 #   bash scripts/fuzz.sh                 every target for FUZZ_SECONDS (60) each
 #   bash scripts/fuzz.sh --release       every target for FUZZ_RUNS (10 million) executions
 #   bash scripts/fuzz.sh regex_fuzz ...  only the named targets
 #
-# FUZZ_JOBS targets run at once (default: the number of processors). The
-# corpus grown by a run stays in build-sanitize/corpus/<target>/ and is taken up
-# by the next run.
+# FUZZ_JOBS targets run at once (default: the number of processors). In the
+# release mode each target may run as FUZZ_WORKERS processes (default 1) that
+# share its corpus and split its FUZZ_RUNS between them; the line of a target
+# gives the sum of their executions. The corpus grown by a run stays in
+# <build>/corpus/<target>/ and is taken up by the next run.
+#
+# The timed run uses the targets of the sanitizer build (build-sanitize/,
+# built with the test suite, unoptimised); the release run builds them alone
+# at -O1 in build-fuzz/, where they run about twice as fast.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-debian.sh
@@ -29,10 +35,17 @@ done
 jobs=${FUZZ_JOBS:-$(nproc 2>/dev/null || echo 2)}
 seconds=${FUZZ_SECONDS:-60}
 runs=${FUZZ_RUNS:-10000000}
-# The fuzz targets live in the sanitizer build beside the test suite.
-source scripts/sanitizer_build.sh
-dir=$sanitizer_dir
-configure_sanitizer_build >/dev/null
+workers=${FUZZ_WORKERS:-1}
+if [ "$mode" = runs ]; then
+  dir=build-fuzz
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
+    -DCMAKE_CXX_COMPILER=clang++-15 -DQV_FUZZ=ON >/dev/null
+else
+  source scripts/sanitizer_build.sh
+  dir=$sanitizer_dir
+  configure_sanitizer_build >/dev/null
+fi
 cmake --build "$dir" --target fuzz_targets -j "$(nproc 2>/dev/null || echo 2)"
 
 if [ ${#targets[@]} -eq 0 ]; then
@@ -59,25 +72,42 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/fuzz/lsan_suppressions.txt:print_suppressions=0}
 
-run_target() {
-  local target=$1 limit
-  mkdir -p "$dir/corpus/$target" "$dir/findings/$target" "$dir/logs"
-  if [ "$mode" = runs ]; then limit=(-runs="$runs"); else limit=(-max_total_time="$seconds"); fi
+# One libFuzzer process of a target; the first worker logs to <target>.log,
+# worker i > 0 to <target>.i.log.
+run_worker() {
+  local target=$1 worker=$2 limit log="$dir/logs/$1.log"
+  [ "$worker" -eq 0 ] || log="$dir/logs/$target.$worker.log"
+  if [ "$mode" = runs ]; then limit=(-runs="$(((runs + workers - 1) / workers))"); else limit=(-max_total_time="$seconds"); fi
   "$dir/fuzz/$target" "${limit[@]}" -timeout=60 -rss_limit_mb=2560 -print_final_stats=1 \
     -dict="fuzz/dict/$(dict_of "$target").dict" -artifact_prefix="$dir/findings/$target/" \
-    "$dir/corpus/$target" "fuzz/corpus/$target" >"$dir/logs/$target.log" 2>&1
+    "$dir/corpus/$target" "fuzz/corpus/$target" >"$log" 2>&1
+}
+
+# Every worker of a target; fails when any of them does.
+run_target() {
+  local target=$1 count=1 w status=0 pids=()
+  [ "$mode" = runs ] && count=$workers
+  mkdir -p "$dir/corpus/$target" "$dir/findings/$target" "$dir/logs"
+  rm -f "$dir/logs/$target".*.log
+  for ((w = 0; w < count; w++)); do
+    run_worker "$target" "$w" &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do wait "$pid" || status=$?; done
+  return "$status"
 }
 
 # One line per target: its executions, coverage and features, or its finding.
 report() {
   local target=$1 status=$2 log="$dir/logs/$1.log" execs line
-  execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)
+  execs=$(cat "$dir/logs/$target".*log | grep -o 'stat::number_of_executed_units: *[0-9]*' |
+    grep -o '[0-9]*$' | awk '{ s += $1 } END { if (NR) print s }' || true)
   line=$(grep -E '^#[0-9]+' "$log" | tail -1 | grep -oE 'cov: [0-9]+ ft: [0-9]+' || true)
   if [ "$status" -eq 0 ]; then
     printf '%-24s ok       execs %-10s %s\n' "$target" "${execs:-?}" "$line"
   else
     printf '%-24s FAILED   (status %s) see %s and %s/findings/%s/\n' "$target" "$status" "$log" "$dir" "$target"
-    grep -m3 -E 'ERROR:|runtime error:|SUMMARY:|Test unit written' "$log" | sed 's/^/    /' || true
+    cat "$dir/logs/$target".*log | grep -m3 -E 'ERROR:|runtime error:|SUMMARY:|Test unit written' | sed 's/^/    /' || true
   fi
 }
 

@@ -14,6 +14,7 @@
 #include "ask/form_token_tests.hpp"
 #include "ask/index_words.hpp"
 #include "ask/match_form.hpp"
+#include "ask/model_text_words.hpp"
 #include "ask/read_formulas.hpp"
 #include "ask/read_procedure.hpp"
 #include "ask/reader_words.hpp"
@@ -307,6 +308,7 @@ JsonValue ask_question(const Pack& model, std::string_view raw_question, const R
   if (tokens.size() >= kMaxQuestionTokens) return ask_error_object("INVALID_INPUT", "The question is too long to read.");
   if (tokens.empty())
     return ask_error_object("UNRECOGNIZED_FORMAT", "Type a question, e.g. one of the documented examples.");
+  start_model_text_question();
   std::shared_ptr<const ReaderIndex> shared;
   if (!given_index) shared = shared_reader_index(model);
   const ReaderIndex& index = given_index ? *given_index : *shared;

@@ -4,6 +4,7 @@
 
 #include "ask/asked_phrase.hpp"
 #include "ask/index_words.hpp"
+#include "ask/model_text_words.hpp"
 #include "ask/question_chars.hpp"
 #include "ask/stop_words.hpp"
 #include "ask/tokenize_question.hpp"
@@ -23,15 +24,15 @@ struct OutputWords {
 };
 
 OutputWords output_words(const OutputSpec& o) {
-  OutputWords out{index_word_set(o.meaning), &o.symbol};
+  OutputWords out{model_text_word_set(o.meaning), &o.symbol};
   for (std::string& part : symbol_parts(o.symbol)) out.words.insert(std::move(part));
   out.words.insert(normalize_word(lower_case(o.symbol)));
   return out;
 }
 
 // The last head word of the asked phrase of a text read from its start.
-std::optional<std::string> last_head_word(std::string_view text) {
-  const std::vector<Token> tokens = tokenize_question(text);
+std::optional<std::string> last_head_word(const std::string& text) {
+  const std::vector<Token>& tokens = model_text_tokens(text);
   const AskedWords words = asked_words(tokens, 0, tokens.size());
   if (words.head.empty()) return std::nullopt;
   return words.head.back();
@@ -91,7 +92,7 @@ std::optional<std::string> by_range(const Procedure& p, std::span<const Token> t
   if (p.outputs.empty()) return std::nullopt;
   std::vector<std::pair<std::size_t, const std::string*>> counts;
   for (const OutputSpec& o : p.outputs) {
-    WordSet words = index_word_set(o.meaning);
+    WordSet words = model_text_word_set(o.meaning);
     words.insert(normalize_word(lower_case(o.symbol)));
     counts.emplace_back(count_common_words(range, words), &o.symbol);
   }

@@ -8,6 +8,7 @@
 #include "ask/build_reader_index.hpp"
 #include "ask/find_capability.hpp"
 #include "ask/index_words.hpp"
+#include "ask/model_text_words.hpp"
 #include "ask/question_chars.hpp"
 #include "ask/reader_words.hpp"
 #include "ask/stop_words.hpp"
@@ -36,7 +37,7 @@ WordSet question_word_set(std::span<const Token> tokens) {
 // "net single premium") that the question does not say.
 void check_unsaid_qualifier(const OutputSpec* o, std::span<const Token> tokens, ReadingState& state) {
   if (!o) return;
-  const std::vector<Token> meaning = tokenize_question(o->meaning);
+  const std::vector<Token>& meaning = model_text_tokens(o->meaning);
   const std::vector<std::string> head = asked_words(meaning, 0, meaning.size()).head;
   if (head.size() < 2) return;
   const WordSet q = question_word_set(tokens);
@@ -110,14 +111,14 @@ void check_twin(const ReaderIndex& index, const Pack& model, const Procedure& p,
   add_group(index, input_signature(p.inputs, true), keys);
   if (keys.size() <= 1) return;
   const WordSet q = question_word_set(tokens);
-  const WordSet own = distinctive_words(p.name);
+  const WordSet& own = model_text_distinctive_words(p.name);
   std::size_t examined = 0;
   for (const std::string& key : keys) {
     if (key == p.key) continue;
     if (examined++ == 64) break;
     const Procedure* other = find_capability(model.procedures, key);
     if (!other) continue;
-    const WordSet theirs = distinctive_words(other->name);
+    const WordSet& theirs = model_text_distinctive_words(other->name);
     std::vector<std::string> d;
     for (const std::string& w : own)
       if (!theirs.contains(w)) d.push_back(w);
@@ -148,7 +149,7 @@ float asked_bonus(const Procedure& p, const std::optional<std::string>& target, 
   WordSet as;
   for (const std::string& w : aw.head) add_content_word(as, w);
   for (const std::string& w : aw.qualifier) add_content_word(as, w);
-  WordSet os = index_word_set(o->meaning);
+  WordSet os = model_text_word_set(o->meaning);
   os.insert(normalize_word(lower_case(*target)));
   const std::size_t shared = count_common_words(as, os);
   float bonus = static_cast<float>(shared);
@@ -161,19 +162,17 @@ float asked_bonus(const Procedure& p, const std::optional<std::string>& target, 
   return bonus;
 }
 
-void insert_all(WordSet& set, std::vector<std::string> words) {
-  for (std::string& w : words) set.insert(std::move(w));
-}
+void insert_all(WordSet& set, const std::vector<std::string>& words) { set.insert(words.begin(), words.end()); }
 
 bool skipped_word(const std::string& w) { return is_stop_word(w) || is_generic_noun(w); }
 
 // Step 6: an asked head word that is not this capability's.
 void check_asked_head(const Procedure& p, const OutputSpec* o, const AskedWords& aw, ReadingState& state) {
-  WordSet cs = index_word_set(p.name);
-  insert_all(cs, index_words(p.topic));
-  for (const std::string& k : p.keywords) insert_all(cs, index_words(k));
+  WordSet cs = model_text_word_set(p.name);
+  insert_all(cs, model_text_words(p.topic));
+  for (const std::string& k : p.keywords) insert_all(cs, model_text_words(k));
   if (o) {
-    insert_all(cs, index_words(o->meaning));
+    insert_all(cs, model_text_words(o->meaning));
     insert_all(cs, symbol_parts(o->symbol));
     cs.insert(normalize_word(lower_case(o->symbol)));
   }
@@ -200,13 +199,13 @@ void check_asked_head(const Procedure& p, const OutputSpec* o, const AskedWords&
 // Step 7: a qualifier word that none of the capability's words uses.
 void check_qualifier(const Procedure& p, const AskedWords& aw, ReadingState& state) {
   if (aw.qualifier.empty()) return;
-  WordSet bs = index_word_set(p.name);
+  WordSet bs = model_text_word_set(p.name);
   for (const OutputSpec& o : p.outputs) {
-    insert_all(bs, index_words(o.meaning));
+    insert_all(bs, model_text_words(o.meaning));
     bs.insert(normalize_word(lower_case(o.symbol)));
   }
-  for (const InputSpec& in : p.inputs) insert_all(bs, index_words(in.meaning));
-  for (const std::string& k : p.keywords) insert_all(bs, index_words(k));
+  for (const InputSpec& in : p.inputs) insert_all(bs, model_text_words(in.meaning));
+  for (const std::string& k : p.keywords) insert_all(bs, model_text_words(k));
   for (const std::string& q : aw.qualifier)
     for (const std::string& part : hyphen_parts(q)) {
       if (skipped_word(part) || bs.contains(part)) continue;

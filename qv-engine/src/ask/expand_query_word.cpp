@@ -1,6 +1,7 @@
 #include "ask/expand_query_word.hpp"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -48,8 +49,12 @@ struct WordMatcher {
     // of the vocabulary end here.
     const std::size_t la = head.size(), lb = std::min(utf8_length(v), kEditDistanceChars);
     if ((la > lb ? la - lb : lb - la) > max_distance) return std::nullopt;
-    const std::u32string other = head_chars(v, kEditDistanceChars);
-    const std::size_t d = bounded_edit_distance(head, other, max_distance);
+    // Decoded into a buffer on the stack: this runs for much of the
+    // vocabulary on every search word.
+    std::array<char32_t, kEditDistanceChars> other;
+    std::size_t n = 0;
+    for (std::size_t pos = 0; pos < v.size() && n < other.size();) other[n++] = utf8_next(v, pos);
+    const std::size_t d = bounded_edit_distance(head, std::u32string_view(other.data(), n), max_distance);
     if (d > max_distance) return std::nullopt;
     return d <= 1 ? kOneEditWeight : kTwoEditsWeight;
   }
@@ -57,8 +62,12 @@ struct WordMatcher {
 
 }  // namespace
 
-std::size_t bounded_edit_distance(std::u32string_view a, std::u32string_view b, std::size_t max_distance) {
-  std::vector<std::size_t> row(b.size() + 1), next(b.size() + 1);
+namespace {
+
+// The rows of the distance table live in `row` and `next`, each of
+// b.size() + 1 entries.
+std::size_t edit_distance_in(std::u32string_view a, std::u32string_view b, std::size_t max_distance,
+                             std::size_t* row, std::size_t* next) {
   for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
   for (std::size_t i = 1; i <= a.size(); ++i) {
     next[0] = i;
@@ -69,9 +78,22 @@ std::size_t bounded_edit_distance(std::u32string_view a, std::u32string_view b, 
       smallest = std::min(smallest, next[j]);
     }
     if (smallest > max_distance) return max_distance + 1;
-    row.swap(next);
+    std::swap(row, next);
   }
   return row[b.size()];
+}
+
+}  // namespace
+
+std::size_t bounded_edit_distance(std::u32string_view a, std::u32string_view b, std::size_t max_distance) {
+  // The words a search compares are at most kEditDistanceChars long: their
+  // rows fit on the stack.
+  if (b.size() <= kEditDistanceChars) {
+    std::array<std::size_t, kEditDistanceChars + 1> row, next;
+    return edit_distance_in(a, b, max_distance, row.data(), next.data());
+  }
+  std::vector<std::size_t> row(b.size() + 1), next(b.size() + 1);
+  return edit_distance_in(a, b, max_distance, row.data(), next.data());
 }
 
 TermGroup expand_query_word(std::span<const std::string> vocab, std::string_view word, bool open) {

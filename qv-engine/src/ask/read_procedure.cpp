@@ -8,6 +8,7 @@
 #include "ask/check_asked_quantity.hpp"
 #include "ask/index_words.hpp"
 #include "ask/list_text.hpp"
+#include "ask/model_text_words.hpp"
 #include "ask/question_chars.hpp"
 #include "ask/value_context.hpp"
 #include "text/unicode.hpp"
@@ -94,13 +95,13 @@ bool cell_allowed(const Pack& model, const InputSpec& c, const FreeNumber& f, do
 }
 
 WordSet output_word_set(const OutputSpec& o) {
-  WordSet words = index_word_set(o.meaning);
+  WordSet words = model_text_word_set(o.meaning);
   for (std::string& part : symbol_parts(o.symbol)) words.insert(std::move(part));
   return words;
 }
 
 bool only_generic_words(const std::string& meaning) {
-  for (const std::string& w : index_words(meaning))
+  for (const std::string& w : model_text_words(meaning))
     if (!is_generic_noun(w) && utf8_length(w) != 1) return false;
   return true;
 }
@@ -127,7 +128,7 @@ void place_leftover(const ReaderIndex& index, const Pack& model, const Procedure
   if (input_dimension(model, c) || (c.type == "integer" && !is_whole(value)) || !f.terms.pure) return;
   if (!only_generic_words(c.meaning)) return;
   for (const OutputSpec& o : p.outputs)
-    if (context_similarity(f.context, index_word_set(o.meaning), index.idf) > 0.0f) return;
+    if (context_similarity(f.context, model_text_word_set(o.meaning), index.idf) > 0.0f) return;
   a.pairs.emplace_back(r, *column);
   a.open_rows.clear();
 }
@@ -151,7 +152,7 @@ void read_inputs_and_needs(const ReaderIndex& index, const Procedure& p, std::sp
     } else if (in.required) {
       out.needs.push_back(in.symbol);
     } else if (in.type != "choice") {
-      for (const std::string& w : index_words(in.meaning)) {
+      for (const std::string& w : model_text_words(in.meaning)) {
         if (is_generic_noun(w) || !q.contains(w)) continue;
         const auto idf = index.idf.find(w);
         if (idf == index.idf.end() || !(idf->second >= thr)) continue;

@@ -1,5 +1,7 @@
 #include "ask/reading_state.hpp"
 
+#include "ask/model_text_words.hpp"
+
 namespace qv::ask {
 
 NumberTerms number_terms(std::span<const Token> tokens, std::size_t number) {
@@ -18,7 +20,7 @@ std::optional<Dim> input_dimension(const Pack& model, const InputSpec& input) {
 }
 
 WordSet input_words(const InputSpec& input) {
-  WordSet words = index_word_set(input.meaning);
+  WordSet words = model_text_word_set(input.meaning);
   for (std::string& part : symbol_parts(input.symbol)) words.insert(std::move(part));
   return words;
 }

@@ -37,7 +37,9 @@ void append_text(std::string& bytes, const std::string& text) {
 }
 
 void append_count(std::string& bytes, std::uint64_t n) {
-  for (int i = 0; i < 8; ++i) bytes += char((n >> (8 * i)) & 0xFF);
+  char little_endian[8];
+  for (int i = 0; i < 8; ++i) little_endian[i] = char((n >> (8 * i)) & 0xFF);
+  bytes.append(little_endian, 8);
 }
 
 std::shared_ptr<const ReaderIndex> cached(ReaderIndexCache& c, const Pack& model, std::uint64_t fingerprint) {
@@ -63,7 +65,12 @@ void remember(ReaderIndexCache& c, const Pack& model, std::uint64_t fingerprint,
 }  // namespace
 
 std::uint64_t reader_index_fingerprint(const Pack& model) {
+  // Sized once: every search and question computes this.
+  std::size_t size = model.model.size() + model.version.size() + 10 + 32 * model.procedures.size();
+  for (const Relation& r : model.relations) size += r.key.size() + 1;
+  for (const Procedure& p : model.procedures) size += p.key.size() + p.name.size() + 2;
   std::string bytes;
+  bytes.reserve(size);
   append_text(bytes, model.model);
   append_text(bytes, model.version);
   append_count(bytes, model.forms.size());

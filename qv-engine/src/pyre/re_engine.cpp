@@ -11,7 +11,15 @@ namespace {
 // Backtracking steps and nesting allowed to one run. Far above what a sound
 // pattern needs on the texts this program reads, low enough that a
 // catastrophic pattern stops within a fraction of a second.
+//
+// The fuzz build stops a runaway match a hundred times sooner: the same
+// limit error, without each catastrophic input costing seconds under the
+// sanitizers.
+#ifdef QV_FUZZ_MATCH_LIMIT
+constexpr std::uint32_t kMatchLimit = QV_FUZZ_MATCH_LIMIT;
+#else
 constexpr std::uint32_t kMatchLimit = 10'000'000;
+#endif
 constexpr std::uint32_t kDepthLimit = 1'000'000;
 constexpr std::uint32_t kHeapLimitKiB = 128 * 1024;
 

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "ask/index_words.hpp"
+#include "ask/model_text_words.hpp"
 #include "ask/stop_words.hpp"
+#include "ask/tokenize_question.hpp"
 
 namespace qv::ask {
 namespace {
@@ -52,6 +54,24 @@ TEST(IndexWords, KeepsTheMeaningfulWordsOfAText) {
   EXPECT_EQ(index_words("the-of"), Words{"the-of"});
   EXPECT_EQ(index_words("x-ray"), (Words{"x-ray", "x", "ray"}));
   EXPECT_EQ(index_words(""), Words{});
+}
+
+// The memo of the model's texts is keyed by their content: a text changed in
+// place (a model reloaded into the same objects) is cut again, and every form
+// equals the direct cut.
+TEST(ModelTextWords, AreTheDirectCutsOfTheCurrentText) {
+  std::string text = "net single premiums of annuities-due";
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(model_text_words(text), index_words(text));
+    EXPECT_EQ(model_text_word_set(text), index_word_set(text));
+    EXPECT_EQ(model_text_distinctive_words(text), distinctive_words(text));
+    EXPECT_EQ(model_text_tokens(text).size(), tokenize_question(text).size());
+    text = "the accumulated value";
+  }
+  EXPECT_EQ(model_text_words(text), (Words{"accumulated"}));
+  start_model_text_question();  // far below the limit: the memo stays
+  EXPECT_EQ(model_text_words("net single premiums of annuities-due"),
+            index_words("net single premiums of annuities-due"));
 }
 
 }  // namespace
