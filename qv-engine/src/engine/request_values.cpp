@@ -166,6 +166,15 @@ InputValue json_to_input_value(const JsonValue& v) {
   }
 }
 
+std::optional<InputValue> number_input_value(std::string_view text) {
+  if (const auto i = integer_literal(text)) return InputValue::integer(*i);
+  double d = 0.0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), d);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(d)) return std::nullopt;
+  note_input_digits(text, d);
+  return InputValue::flt(d);
+}
+
 SolveArguments request_to_arguments(const JsonValue& request) {
   SolveArguments args;
   const JsonValue* key = request.find("key");

@@ -3,6 +3,7 @@
 // identifies a request for the caller's cache of answers.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "coerce/input_value.hpp"
@@ -14,6 +15,10 @@ namespace qv {
 // An integer literal that fits 64 bits becomes Int; any other number Float
 // (NaN when it does not read or is not finite); a string Text; the rest Json.
 InputValue json_to_input_value(const JsonValue& v);
+
+// The text of a JSON number read as json_to_input_value reads it; nothing
+// when it does not read as a finite double, which that function keeps as JSON.
+std::optional<InputValue> number_input_value(std::string_view text);
 
 struct SolveArguments {
   std::string key;

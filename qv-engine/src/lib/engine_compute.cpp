@@ -6,6 +6,7 @@
 
 #include "engine/answer_json.hpp"
 #include "engine/engine_solve.hpp"
+#include "engine/plain_request.hpp"
 #include "engine/request_values.hpp"
 #include "engine/spent_answer.hpp"
 #include "engine/outcome.hpp"
@@ -30,8 +31,10 @@ void write_unrecognized_format(std::string& out, const JsonParseError& error) {
 // without a cache key can never be matched, so it leaves nothing to reuse.
 // The answer has been written by now: it moves into the slot, uncopied.
 // The answer replaced, and one never kept, go back to the solver for their
-// storage.
-void remember(Answer&& answer, const JsonValue& request, std::uint64_t steps) {
+// storage. `write_key` appends the request's cache key to its argument, or
+// gives false when it has none.
+template <class WriteKey>
+void remember(Answer&& answer, std::uint64_t steps, WriteKey write_key) {
   if (answer.outcome != Outcome::Solved) {
     t_last_solved.reset();
     give_back_spent_answer(std::move(answer));
@@ -45,14 +48,42 @@ void remember(Answer&& answer, const JsonValue& request, std::uint64_t steps) {
     t_last_solved.reset();
   }
   key.clear();
-  if (!write_request_cache_key(key, request)) {
+  if (!write_key(key)) {
     give_back_spent_answer(std::move(answer));
     return;
   }
   t_last_solved = LastSolved{std::move(answer), std::move(key), steps};
 }
 
+void write_answer(std::string& out, const Answer& answer) {
+  const std::size_t start = out.size();
+  try {
+    write_answer_json(out, answer);
+  } catch (const std::bad_alloc&) {
+    out.resize(start);  // the answer could not be written
+  }
+}
+
+// The request read without a JSON tree, into storage kept for the next one.
+thread_local PlainRequest t_plain_request;
+
+void compute_plain(std::string& out, const Pack& model, const PlainRequest& request) {
+  const std::uint64_t before = work_steps();
+  Answer answer = engine_solve(model, request.args.key, request.args.inputs, request.args.target);
+  const std::uint64_t steps = work_steps() - before;
+  write_answer(out, answer);
+  remember(std::move(answer), steps, [&](std::string& key) {
+    try {
+      key.append(request.cache_key);
+      return true;
+    } catch (const std::bad_alloc&) {
+      return false;
+    }
+  });
+}
+
 void compute_into(std::string& out, const Pack& model, std::string_view request_text) {
+  if (read_plain_request(request_text, t_plain_request)) return compute_plain(out, model, t_plain_request);
   auto parsed = json_parse(request_text);
   if (const auto* error = std::get_if<JsonParseError>(&parsed)) return write_unrecognized_format(out, *error);
   JsonValue& request = std::get<JsonValue>(parsed);
@@ -65,13 +96,8 @@ void compute_into(std::string& out, const Pack& model, std::string_view request_
   const std::uint64_t steps = work_steps() - before;
   if (answer.outcome == Outcome::Solved) restore_request_inputs(request, args);
 
-  const std::size_t start = out.size();
-  try {
-    write_answer_json(out, answer);
-  } catch (const std::bad_alloc&) {
-    out.resize(start);  // the answer could not be written
-  }
-  remember(std::move(answer), request, steps);
+  write_answer(out, answer);
+  remember(std::move(answer), steps, [&](std::string& key) { return write_request_cache_key(key, request); });
 }
 
 }  // namespace

@@ -1,0 +1,235 @@
+#include "engine/plain_request.hpp"
+
+#include <cstddef>
+#include <optional>
+#include <utility>
+
+namespace qv {
+namespace {
+
+// The quick JSON reader's limits, so that nothing is read here that it
+// would leave to the full reader.
+constexpr std::size_t kPlainLength = 1 << 16;
+constexpr std::size_t kPlainMembers = 32;
+
+constexpr std::string_view kNull = "null";
+
+class RequestReader {
+ public:
+  RequestReader(std::string_view text, PlainRequest& out)
+      : p_(text.data()), end_(text.data() + text.size()), out_(out) {}
+
+  bool read() {
+    out_.args.key.clear();
+    out_.args.target.reset();
+    skip_blanks();
+    if (!take('{')) return false;
+    skip_blanks();
+    if (!take('}')) {
+      for (;;) {
+        if (!member()) return false;
+        skip_blanks();
+        if (take('}')) break;
+        if (!take(',')) return false;
+        skip_blanks();
+      }
+    }
+    skip_blanks();
+    if (p_ != end_) return false;
+    if (!seen_inputs_) out_.args.inputs.clear();
+    write_cache_key();
+    return true;
+  }
+
+ private:
+  static bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+  static bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+  void skip_blanks() {
+    while (p_ != end_ && is_blank(*p_)) ++p_;
+  }
+  bool take(char c) {
+    if (p_ == end_ || *p_ != c) return false;
+    ++p_;
+    return true;
+  }
+  bool at(char c) const { return p_ != end_ && *p_ == c; }
+
+  // A string of printable ASCII without escapes; its text without the quotes.
+  bool string(std::string_view& out) {
+    if (!take('"')) return false;
+    const char* start = p_;
+    while (p_ != end_) {
+      const unsigned char c = static_cast<unsigned char>(*p_);
+      if (c == '"') {
+        out = std::string_view(start, std::size_t(p_ - start));
+        ++p_;
+        return true;
+      }
+      if (c < 0x20 || c >= 0x7F || c == '\\') return false;
+      ++p_;
+    }
+    return false;
+  }
+
+  // -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+  bool number(std::string_view& out) {
+    const char* start = p_;
+    take('-');
+    if (p_ == end_ || !is_digit(*p_)) return false;
+    if (*p_ == '0') {
+      ++p_;
+    } else {
+      while (p_ != end_ && is_digit(*p_)) ++p_;
+    }
+    if (take('.')) {
+      if (p_ == end_ || !is_digit(*p_)) return false;
+      while (p_ != end_ && is_digit(*p_)) ++p_;
+    }
+    if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
+      ++p_;
+      if (!take('+')) take('-');
+      if (p_ == end_ || !is_digit(*p_)) return false;
+      while (p_ != end_ && is_digit(*p_)) ++p_;
+    }
+    out = std::string_view(start, std::size_t(p_ - start));
+    return true;
+  }
+
+  // One member of the request; each of the three at most once, no other.
+  bool member() {
+    std::string_view name;
+    if (!string(name)) return false;
+    skip_blanks();
+    if (!take(':')) return false;
+    skip_blanks();
+    if (name == "key") return once(seen_key_) && key();
+    if (name == "inputs") return once(seen_inputs_) && inputs();
+    if (name == "target") return once(seen_target_) && target();
+    return false;
+  }
+
+  // A repeated member is left to the full reader, whose later value wins.
+  static bool once(bool& seen) {
+    if (seen) return false;
+    seen = true;
+    return true;
+  }
+
+  bool key() {
+    const char* start = p_;
+    std::string_view text;
+    if (!string(text)) return false;
+    out_.args.key.assign(text);
+    key_text_ = std::string_view(start, std::size_t(p_ - start));
+    return true;
+  }
+
+  bool target() {
+    if (p_ != end_ && *p_ == 'n') {
+      if (std::size_t(end_ - p_) < kNull.size() || std::string_view(p_, kNull.size()) != kNull) return false;
+      p_ += kNull.size();
+      return true;
+    }
+    const char* start = p_;
+    std::string_view text;
+    if (!string(text)) return false;
+    if (out_.args.target)
+      out_.args.target->assign(text);
+    else
+      out_.args.target.emplace(text);
+    target_text_ = std::string_view(start, std::size_t(p_ - start));
+    return true;
+  }
+
+  // The slot of the k-th input, reusing the storage of the last request's.
+  NamedInput& slot(std::size_t k) {
+    std::vector<NamedInput>& inputs = out_.args.inputs;
+    if (k == inputs.size()) inputs.push_back({std::string(), InputValue::integer(0)});
+    return inputs[k];
+  }
+
+  bool known_name(std::size_t count, std::string_view name) const {
+    for (std::size_t k = 0; k < count; ++k)
+      if (out_.args.inputs[k].name == name) return true;
+    return false;
+  }
+
+  bool input_value(NamedInput& input) {
+    std::string_view text;
+    if (at('"')) {
+      if (!string(text)) return false;
+      input.value = InputValue::text(std::string(text));
+      return true;
+    }
+    if (!number(text)) return false;
+    std::optional<InputValue> value = number_input_value(text);
+    if (!value) return false;  // kept as JSON by the full path
+    input.value = std::move(*value);
+    return true;
+  }
+
+  bool inputs() {
+    const char* start = p_;
+    if (!take('{')) return false;
+    std::size_t count = 0;
+    skip_blanks();
+    if (!take('}')) {
+      for (;;) {
+        std::string_view name;
+        if (!string(name) || count == kPlainMembers || known_name(count, name)) return false;
+        skip_blanks();
+        if (!take(':')) return false;
+        skip_blanks();
+        NamedInput& input = slot(count);
+        input.name.assign(name);
+        if (!input_value(input)) return false;
+        ++count;
+        skip_blanks();
+        if (take('}')) break;
+        if (!take(',')) return false;
+        skip_blanks();
+      }
+    }
+    out_.args.inputs.resize(count, {std::string(), InputValue::integer(0)});
+    inputs_text_ = std::string_view(start, std::size_t(p_ - start));
+    return true;
+  }
+
+  // [key, inputs, target] in compact JSON: the plain texts as written, the
+  // blanks between the inputs' tokens left out (no string holds a quote).
+  void write_cache_key() {
+    std::string& key = out_.cache_key;
+    key.clear();
+    key += '[';
+    key.append(key_text_);
+    key += ',';
+    if (seen_inputs_) {
+      bool in_string = false;
+      for (char c : inputs_text_) {
+        if (c == '"') in_string = !in_string;
+        if (in_string || !is_blank(c)) key += c;
+      }
+    } else {
+      key.append(kNull);
+    }
+    key += ',';
+    key.append(target_text_);
+    key += ']';
+  }
+
+  const char* p_;
+  const char* end_;
+  PlainRequest& out_;
+  bool seen_key_ = false, seen_inputs_ = false, seen_target_ = false;
+  std::string_view key_text_ = kNull, inputs_text_, target_text_ = kNull;
+};
+
+}  // namespace
+
+bool read_plain_request(std::string_view text, PlainRequest& out) {
+  if (text.size() > kPlainLength) return false;
+  return RequestReader(text, out).read();
+}
+
+}  // namespace qv

@@ -1,0 +1,24 @@
+#pragma once
+// The usual request read straight into the solver's arguments, without a
+// JSON tree: one object of at most "key" (a string), "inputs" (an object of
+// names to numbers or strings) and "target" (a string or null), its strings
+// of printable ASCII without escapes. Such a request is what a program
+// writes. Anything else, or anything the reader is not sure of, is left to
+// the JSON reader.
+#include <string>
+#include <string_view>
+
+#include "engine/request_values.hpp"
+
+namespace qv {
+
+struct PlainRequest {
+  SolveArguments args;    // as take_request_arguments reads the same text
+  std::string cache_key;  // as write_request_cache_key writes it
+};
+
+// False when the text is not such a request; `out` is then of no use. Its
+// lists keep their room from one request to the next.
+bool read_plain_request(std::string_view text, PlainRequest& out);
+
+}  // namespace qv
