@@ -113,11 +113,105 @@ class RecentFinishes {
 
 thread_local RecentFinishes t_recent_finishes;
 
+// The exact powers of ten a double holds.
+constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// The decimal exponents whose 12-digit rounding the plain steps below do
+// exactly: the scale to 12 integer digits, 10^(11-e), is an exact double.
+constexpr int kMinExp = -11, kMaxExp = 32;
+
+// The exact product a*b as a double and the error of its rounding.
+struct Product {
+  double rounded, error;
+};
+Product exact_product(double a, double b) {
+  const double rounded = a * b;
+  return {rounded, std::fma(a, b, -rounded)};
+}
+
+// The sign of x - (p.rounded + p.error), exactly: p.rounded is the double
+// nearest the product, so an x above or below it as a double lies beyond
+// the product too.
+int compare(double x, const Product& p) {
+  if (x != p.rounded) return x > p.rounded ? 1 : -1;
+  return (p.error < 0) - (p.error > 0);
+}
+
+// Whether a >= 10^n, exactly, for n from kMinExp to kMaxExp + 1.
+bool at_least_pow10(double a, int n) {
+  if (n < 0) return compare(1.0, exact_product(a, kPow10[-n])) <= 0;
+  if (n < 23) return a >= kPow10[n];
+  return compare(a, exact_product(kPow10[11], kPow10[n - 11])) >= 0;
+}
+
+// floor(b log10 2), within one below the decimal exponent of a double of
+// binary exponent b.
+int floor_log10_pow2(int b) { return (b * 78913) >> 18; }
+
+// The integer nearest to y = f + 0.5 + side-of-the-half, ties to even.
+double round_half(double f, int side) {
+  if (side != 0) return side > 0 ? f + 1 : f;
+  return (static_cast<std::int64_t>(f) & 1) == 0 ? f : f + 1;
+}
+
+// The twelve digits of a (positive, finite), nearest to its exact value,
+// ties to even, as an integer from 10^11 to 10^12, and the decimal exponent
+// of a. False outside kMinExp..kMaxExp: there the text is needed.
+bool twelve_digits(double a, double& digits, int& exp) {
+  if (!std::isnormal(a)) return false;
+  int e = floor_log10_pow2(std::ilogb(a));
+  if (e < kMinExp || e > kMaxExp) return false;
+  if (at_least_pow10(a, e + 1)) ++e;
+  if (e > kMaxExp || !at_least_pow10(a, e) || at_least_pow10(a, e + 1)) return false;
+  if (e <= 11) {
+    // y = a 10^(11-e) exactly, as a product; compared with f + 1/2.
+    const Product y = exact_product(a, kPow10[11 - e]);
+    const double f = std::floor(y.rounded);
+    const double half = f + 0.5;
+    const int side = y.rounded != half ? (y.rounded > half ? 1 : -1) : (y.error > 0) - (y.error < 0);
+    digits = round_half(f, side);
+  } else {
+    // y = a / 10^(e-11): a compared with (f + 1/2) 10^(e-11) exactly.
+    const double scale = kPow10[e - 11];
+    const double f = std::floor(a / scale);
+    digits = round_half(f, compare(a, exact_product(f + 0.5, scale)));
+  }
+  exp = e;
+  return true;
+}
+
+// The finishing of a double within kMinExp..kMaxExp in exact double steps:
+// the 12-digit integer, then one multiplication or division by an exact
+// power of ten, which rounds as reading the decimal text back does.
+bool finish_in_double_steps(double x, double& back) {
+  double digits = 0.0;
+  int exp = 0;
+  if (!twelve_digits(std::fabs(x), digits, exp)) return false;
+  const double magnitude = exp <= 11 ? digits / kPow10[11 - exp] : digits * kPow10[exp - 11];
+  back = std::copysign(magnitude, x);
+  // The digits for the JSON writer, as note_digits finds them in the text.
+  char text[12];
+  std::uint64_t n = static_cast<std::uint64_t>(digits);
+  if (n == 1000000000000ULL) {
+    n /= 10;
+    ++exp;
+  }
+  for (int k = 11; k >= 0; --k, n /= 10) text[k] = char('0' + n % 10);
+  std::size_t length = 12;
+  while (length > 1 && text[length - 1] == '0') --length;
+  json_note_number_digits(back, std::string_view(text, length), exp);
+  return true;
+}
+
 }  // namespace
 
 double finish_float(double x) {
   double back = 0.0;
   if (t_recent_finishes.find(x, back)) return back;
+  if (finish_in_double_steps(x, back)) {
+    t_recent_finishes.add(x, back);
+    return back;
+  }
   // to_chars with a precision rounds the exact binary value, ties to even, as
   // the ".12g" format does; from_chars reads the nearest double back.
   char buf[32];

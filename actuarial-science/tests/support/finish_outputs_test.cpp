@@ -71,6 +71,16 @@ std::vector<double> finishing_samples() {
       xs.insert(xs.end(), {x, std::nextafter(x, 0.0), std::nextafter(x, 2 * x), -x});
     }
   }
+  // Every decimal exponent around those finished in plain double steps
+  // (1e-11 to 1e33), and each power of ten with its neighbours, where the
+  // exponent of a double is decided.
+  std::uniform_real_distribution<double> exponent(-14.0, 36.0);
+  for (int k = 0; k < 200000; ++k) xs.push_back(std::pow(10.0, exponent(rng)));
+  for (int e = -14; e <= 36; ++e) {
+    const double p = std::stod("1e" + std::to_string(e));
+    for (double x : {p, std::nextafter(p, 0.0), std::nextafter(p, 2 * p), p * (1 - 5e-13), p * (1 + 5e-13)})
+      xs.insert(xs.end(), {x, 9.999999999995 * x, std::nextafter(9.999999999995 * x, 0.0), 1.000000000005 * x});
+  }
   // Values of the procedures' size: money amounts and rates.
   std::uniform_real_distribution<double> amount(1.0, 1e6);
   for (int k = 0; k < 20000; ++k) xs.push_back(amount(rng) * std::pow(1.05, k % 60));
