@@ -1,5 +1,6 @@
 #include "engine/answer_json.hpp"
 
+#include <cstring>
 #include <new>
 #include <optional>
 #include <string>
@@ -70,13 +71,6 @@ void member(std::string& out, std::string_view key) {
   out += ",\"";
   out += key;
   out += "\":";
-}
-
-void optional_string_to(std::string& out, const std::optional<std::string>& s) {
-  if (s)
-    json_write_string_to(out, *s);
-  else
-    out += "null";
 }
 
 // The descriptive members, "target" to "equation".
@@ -152,52 +146,135 @@ void write_description_once(std::string& out, const Answer& a) {
   t_description.keep(a, std::string_view(out).substr(start));
 }
 
+
+// The answer gathered on the stack and appended to the output in a few
+// pieces: an answer is some dozens of short texts.
+class Gathered {
+ public:
+  explicit Gathered(std::string& out) : out_(out) {}
+  Gathered(const Gathered&) = delete;
+  Gathered& operator=(const Gathered&) = delete;
+
+  void put(std::string_view s) {
+    if (s.size() > kRoom - n_) {
+      flush();
+      if (s.size() > kRoom) {
+        out_.append(s);
+        return;
+      }
+    }
+    std::memcpy(buf_ + n_, s.data(), s.size());
+    n_ += s.size();
+  }
+  void put(char c) {
+    if (n_ == kRoom) flush();
+    buf_[n_++] = c;
+  }
+  // ,"key": before a member that is not the first. The keys are this
+  // file's own ASCII names, which need no escaping.
+  void member(std::string_view key) {
+    put(",\"");
+    put(key);
+    put("\":");
+  }
+  // A short string of plain ASCII here, any other as the JSON writer
+  // writes it.
+  void string(std::string_view s) {
+    if (s.size() <= kShortString && plain_ascii(s)) {
+      put('"');
+      put(s);
+      put('"');
+      return;
+    }
+    flush();
+    json_write_string_to(out_, s);
+  }
+  void number(double d) {
+    if (kRoom - n_ < kJsonNumberRoom) flush();
+    n_ += json_number_chars(d, buf_ + n_);
+  }
+  void value(const JsonValue& v) {
+    if (v.is_number()) return put(v.number_text());
+    flush();
+    json_write_to(out_, v);
+  }
+  std::string& flushed() {
+    flush();
+    return out_;
+  }
+  void flush() {
+    out_.append(buf_, n_);
+    n_ = 0;
+  }
+
+ private:
+  static constexpr std::size_t kRoom = 512;
+  static constexpr std::size_t kShortString = 64;
+
+  // No quote, backslash, control character or byte beyond ASCII.
+  static bool plain_ascii(std::string_view s) {
+    for (const char c : s) {
+      const auto b = static_cast<unsigned char>(c);
+      if (b < 0x20 || b >= 0x80 || b == '"' || b == '\\') return false;
+    }
+    return true;
+  }
+
+  std::string& out_;
+  char buf_[kRoom];
+  std::size_t n_ = 0;
+};
+
 }  // namespace
 
 void write_answer_json(std::string& out, const Answer& a) {
-  out += "{\"outcome\":";
-  json_write_string_to(out, outcome_code(a.outcome));
-  member(out, "message");
-  json_write_string_to(out, a.message);
-  member(out, "value");
+  Gathered g(out);
+  g.put("{\"outcome\":");
+  g.string(outcome_code(a.outcome));
+  g.member("message");
+  g.string(a.message);
+  g.member("value");
   if (a.value)
-    json_write_number_to(out, *a.value);  // null when not finite
+    g.number(*a.value);  // null when not finite
   else
-    out += "null";
-  member(out, "unit");
-  optional_string_to(out, a.unit);
+    g.put("null");
+  g.member("unit");
+  if (a.unit)
+    g.string(*a.unit);
+  else
+    g.put("null");
   if (a.solved_for) {
-    member(out, "solved_for");
-    json_write_string_to(out, *a.solved_for);
+    g.member("solved_for");
+    g.string(*a.solved_for);
   }
   if (!a.si.empty()) {
-    member(out, "si");
-    out += '[';
+    g.member("si");
+    g.put('[');
     for (std::size_t k = 0; k < a.si.size(); ++k) {
-      out += k ? ",[" : "[";
-      json_write_string_to(out, a.si[k].first);
-      out += ',';
-      json_write_number_to(out, a.si[k].second);
-      out += ']';
+      g.put(k ? ",[" : "[");
+      g.string(a.si[k].first);
+      g.put(',');
+      g.number(a.si[k].second);
+      g.put(']');
     }
-    out += ']';
+    g.put(']');
   }
   if (!a.values.empty()) {
-    member(out, "values");
-    out += '[';
+    g.member("values");
+    g.put('[');
     for (std::size_t k = 0; k < a.values.size(); ++k) {
       const OutputValue& v = a.values[k];
-      out += k ? ",[" : "[";
-      json_write_string_to(out, v.symbol);
-      out += ',';
-      json_write_to(out, v.value);
-      out += ',';
-      json_write_string_to(out, v.unit);
-      out += ']';
+      g.put(k ? ",[" : "[");
+      g.string(v.symbol);
+      g.put(',');
+      g.value(v.value);
+      g.put(',');
+      g.string(v.unit);
+      g.put(']');
     }
-    out += ']';
+    g.put(']');
   }
-  write_description_once(out, a);
+  write_description_once(g.flushed(), a);
   out += '}';
 }
 

@@ -205,11 +205,17 @@ class RequestReader {
     key.append(key_text_);
     key += ',';
     if (seen_inputs_) {
+      // Appended in runs: from one blank outside a string to the next.
       bool in_string = false;
-      for (char c : inputs_text_) {
+      std::size_t run = 0;
+      for (std::size_t k = 0; k < inputs_text_.size(); ++k) {
+        const char c = inputs_text_[k];
         if (c == '"') in_string = !in_string;
-        if (in_string || !is_blank(c)) key += c;
+        if (in_string || !is_blank(c)) continue;
+        key.append(inputs_text_.data() + run, k - run);
+        run = k + 1;
       }
+      key.append(inputs_text_.data() + run, inputs_text_.size() - run);
     } else {
       key.append(kNull);
     }

@@ -113,6 +113,10 @@ void json_write_string_to(std::string& out, std::string_view s);
 std::string json_number_text(double d);
 // The same text appended to `out`, without allocating on its own.
 void json_write_number_to(std::string& out, double d);
+// The same text put in `room`, which holds kJsonNumberRoom chars; its length
+// returned. For writers that gather their output before appending it.
+inline constexpr std::size_t kJsonNumberRoom = 32;
+std::size_t json_number_chars(double d, char* room);
 // Tells the writer the shortest round-trip digits of a normal double about
 // to be written (|d| = d.ddd × 10^exp with the digits read as d.ddd, at most
 // 17 of them, no trailing zero), so that it need not work them out. The caller vouches

@@ -41,6 +41,17 @@ std::size_t plain_ascii_prefix(std::string_view s) {
 void write_string(std::string& out, std::string_view s) {
   // Most texts are ASCII with nothing to escape: written in one piece.
   if (plain_ascii_prefix(s) == s.size()) {
+    // A short one, the usual name or unit, quoted on the stack and appended
+    // at once.
+    constexpr std::size_t kShort = 62;
+    if (s.size() <= kShort) {
+      char quoted[kShort + 2];
+      quoted[0] = '"';
+      std::memcpy(quoted + 1, s.data(), s.size());
+      quoted[s.size() + 1] = '"';
+      out.append(quoted, s.size() + 2);
+      return;
+    }
     out += '"';
     out.append(s);
     out += '"';
@@ -233,7 +244,7 @@ std::size_t lay_out_number(char* buf, bool negative, const char* digits, int k, 
 class RecentNumberTexts {
  public:
   // Room for a sign, "0." and five zeros, 17 digits, or an exponent form.
-  static constexpr std::size_t kTextRoom = 32;
+  static constexpr std::size_t kTextRoom = kJsonNumberRoom;
 
   const std::string_view* find(std::uint64_t bits) const {
     for (const Entry& e : entries_)
@@ -271,20 +282,15 @@ void json_note_number_digits(double d, std::string_view digits, int exp) {
   std::memcpy(t_recent_numbers.slot(std::bit_cast<std::uint64_t>(d), n), buf, n);
 }
 
-void json_write_number_to(std::string& out, double d) {
-  if (!std::isfinite(d)) {
-    out += "null";
-    return;
-  }
-  if (d == 0.0) {
-    out += std::signbit(d) ? "-0.0" : "0.0";
-    return;
-  }
+std::size_t json_number_chars(double d, char* room) {
+  auto put = [room](std::string_view text) {
+    std::memcpy(room, text.data(), text.size());
+    return text.size();
+  };
+  if (!std::isfinite(d)) return put("null");
+  if (d == 0.0) return put(std::signbit(d) ? "-0.0" : "0.0");
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(d);
-  if (const std::string_view* text = t_recent_numbers.find(bits)) {
-    out.append(*text);
-    return;
-  }
+  if (const std::string_view* text = t_recent_numbers.find(bits)) return put(*text);
   // Shortest round-trip digits in the form "d.ddde-07".
   char sci[64];
   const char* const end = std::to_chars(sci, sci + sizeof sci, std::fabs(d), std::chars_format::scientific).ptr;
@@ -297,10 +303,14 @@ void json_write_number_to(std::string& out, double d) {
   int exp = 0;
   std::from_chars(e_pos + (e_pos[1] == '+' ? 2 : 1), end, exp);
 
-  char buf[RecentNumberTexts::kTextRoom];
-  const std::size_t n = lay_out_number(buf, d < 0, digits, k, exp);
-  std::memcpy(t_recent_numbers.slot(bits, n), buf, n);
-  out.append(buf, n);
+  const std::size_t n = lay_out_number(room, d < 0, digits, k, exp);
+  std::memcpy(t_recent_numbers.slot(bits, n), room, n);
+  return n;
+}
+
+void json_write_number_to(std::string& out, double d) {
+  char room[kJsonNumberRoom];
+  out.append(room, json_number_chars(d, room));
 }
 
 }  // namespace qv
