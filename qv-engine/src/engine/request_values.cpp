@@ -166,8 +166,64 @@ InputValue json_to_input_value(const JsonValue& v) {
   }
 }
 
+namespace {
+
+constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// A JSON number with a fraction or an exponent, of at most kReadBackDigits
+// significant digits and a power of ten a double holds exactly: its digits
+// as an integer (exact below 2^53) times or over that power, one rounding as
+// a correctly rounding reader makes. Nothing for any other text.
+std::optional<double> exact_decimal(std::string_view t) {
+  const bool negative = t.starts_with('-');
+  std::size_t k = negative ? 1 : 0;
+  std::uint64_t digits = 0;
+  int count = 0, scale = 0;  // significant digits, and places after the point
+  char kept[kReadBackDigits];
+  auto take = [&](char c, bool fraction) {
+    if (count == 0 && c == '0') {
+      scale += fraction;
+      return true;
+    }
+    if (count == int(kReadBackDigits)) return false;
+    kept[count++] = c;
+    digits = digits * 10 + std::uint64_t(c - '0');
+    scale += fraction;
+    return true;
+  };
+  for (; k < t.size() && t[k] >= '0' && t[k] <= '9'; ++k)
+    if (!take(t[k], false)) return std::nullopt;
+  if (k < t.size() && t[k] == '.')
+    for (++k; k < t.size() && t[k] >= '0' && t[k] <= '9'; ++k)
+      if (!take(t[k], true)) return std::nullopt;
+  int exp10 = 0;
+  if (k < t.size() && (t[k] == 'e' || t[k] == 'E')) {
+    ++k;
+    if (k < t.size() && t[k] == '+') ++k;
+    if (t.size() - k > 4) return std::nullopt;
+    const auto [end, ec] = std::from_chars(t.data() + k, t.data() + t.size(), exp10);
+    if (ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
+    k = t.size();
+  }
+  if (k != t.size()) return std::nullopt;
+  if (count == 0) return negative ? -0.0 : 0.0;
+  const int power = exp10 - scale;  // the value is digits x 10^power
+  if (power < -22 || power > 22) return std::nullopt;
+  const double magnitude =
+      power >= 0 ? double(digits) * kExactPow10[power] : double(digits) / kExactPow10[-power];
+  const double d = negative ? -magnitude : magnitude;
+  int shown = count;
+  while (shown > 1 && kept[shown - 1] == '0') --shown;
+  json_note_number_digits(d, std::string_view(kept, std::size_t(shown)), count - 1 + power);
+  return d;
+}
+
+}  // namespace
+
 std::optional<InputValue> number_input_value(std::string_view text) {
   if (const auto i = integer_literal(text)) return InputValue::integer(*i);
+  if (const std::optional<double> d = exact_decimal(text)) return InputValue::flt(*d);
   double d = 0.0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), d);
   if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(d)) return std::nullopt;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <random>
 #include <string>
 #include <variant>
 #include <vector>
@@ -102,6 +105,49 @@ TEST(PlainRequest, AgreesWithTheJsonPathOnDamagedRequests) {
         expect_same_as_json_path(changed);
       }
   }
+}
+
+// A number's text reads to the same value, bit for bit, as the JSON path
+// reads it, and the digits noted for the writer are the ones it would find.
+// Nothing read leaves the request to the JSON path.
+void expect_number_as_json_path(const std::string& text) {
+  const std::optional<InputValue> quick = number_input_value(text);
+  if (!quick) return;
+  const InputValue full = json_to_input_value(JsonValue::number_text(text));
+  ASSERT_EQ(quick->tag(), full.tag()) << text;
+  if (full.is_int()) {
+    EXPECT_EQ(quick->as_int(), full.as_int()) << text;
+    return;
+  }
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(quick->as_float()), std::bit_cast<std::uint64_t>(full.as_float())) << text;
+  const std::string noted = json_number_text(quick->as_float());
+  for (int k = 1; k <= 8; ++k) json_number_text(k * 1e-300);  // pushes the noted text out
+  EXPECT_EQ(noted, json_number_text(quick->as_float())) << text;
+}
+
+TEST(PlainRequest, ReadsNumbersAsTheJsonPathDoes) {
+  std::vector<std::string> texts = {
+      "0", "-0", "0.0", "-0.0", "1", "12", "-7", "9223372036854775807", "9223372036854775808", "1.5", "-1.5",
+      "0.1", "0.3", "0.000001", "1e-7", "1E22", "1e23", "1e-22", "1e-23", "123456789012345", "123456789012345.0",
+      "1234567890123456.0", "0.1234567890123456", "12345678901234.5", "1.00000000000000000001", "4.35", "1e0",
+      "2.5e+3", "2.5E-3", "0e5", "-0e-5", "100e-2", "1e400", "-1e400", "1e-400", "1e00001", "5e-324",
+      "1.7976931348623157e308", "2.2250738585072014e-308", "0.0000000000000000000001", "1000000000000000000000.5",
+  };
+  std::mt19937_64 rng(20);
+  std::uniform_int_distribution<std::int64_t> mantissa(0, 999999999999999999);
+  std::uniform_int_distribution<int> places(0, 20), exponent(-30, 30), length(1, 18);
+  for (int k = 0; k < 20000; ++k) {
+    std::string digits = std::to_string(mantissa(rng)).substr(0, std::size_t(length(rng)));
+    const int point = places(rng) % int(digits.size() + 1);
+    std::string text = digits.substr(0, digits.size() - std::size_t(point));
+    while (text.size() > 1 && text[0] == '0') text.erase(0, 1);  // JSON has no leading zeros
+    if (text.empty()) text = "0";
+    if (point > 0) text += "." + digits.substr(digits.size() - std::size_t(point));
+    if (k % 3 == 0) text += "e" + std::to_string(exponent(rng));
+    if (k % 2 == 0) text = "-" + text;
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) expect_number_as_json_path(text);
 }
 
 }  // namespace
