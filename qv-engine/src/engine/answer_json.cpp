@@ -156,13 +156,7 @@ class Gathered {
   Gathered& operator=(const Gathered&) = delete;
 
   void put(std::string_view s) {
-    if (s.size() > kRoom - n_) {
-      flush();
-      if (s.size() > kRoom) {
-        out_.append(s);
-        return;
-      }
-    }
+    if (s.size() > kRoom - n_) return put_beyond_room(s);
     std::memcpy(buf_ + n_, s.data(), s.size());
     n_ += s.size();
   }
@@ -205,6 +199,15 @@ class Gathered {
   void flush() {
     out_.append(buf_, n_);
     n_ = 0;
+  }
+  void put_beyond_room(std::string_view s) {
+    flush();
+    if (s.size() > kRoom) {
+      out_.append(s);
+      return;
+    }
+    std::memcpy(buf_, s.data(), s.size());
+    n_ = s.size();
   }
 
  private:

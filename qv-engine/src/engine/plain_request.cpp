@@ -1,6 +1,7 @@
 #include "engine/plain_request.hpp"
 
 #include <cstddef>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -170,20 +171,23 @@ class RequestReader {
   }
 
   bool inputs() {
-    const char* start = p_;
     if (!take('{')) return false;
     std::size_t count = 0;
     skip_blanks();
     if (!take('}')) {
       for (;;) {
+        const char* name_start = p_;
         std::string_view name;
         if (!string(name) || count == kPlainMembers || known_name(count, name)) return false;
+        const std::string_view quoted_name(name_start, std::size_t(p_ - name_start));
         skip_blanks();
         if (!take(':')) return false;
         skip_blanks();
         NamedInput& input = slot(count);
         input.name.assign(name);
+        const char* value_start = p_;
         if (!input_value(input)) return false;
+        member_texts_[count] = {quoted_name, std::string_view(value_start, std::size_t(p_ - value_start))};
         ++count;
         skip_blanks();
         if (take('}')) break;
@@ -192,43 +196,58 @@ class RequestReader {
       }
     }
     out_.args.inputs.resize(count, {std::string(), InputValue::integer(0)});
-    inputs_text_ = std::string_view(start, std::size_t(p_ - start));
     return true;
   }
 
-  // [key, inputs, target] in compact JSON: the plain texts as written, the
-  // blanks between the inputs' tokens left out (no string holds a quote).
+  // [key, inputs, target] in compact JSON: the key's and the target's texts
+  // and each input's name and value as written, without the blanks between.
   void write_cache_key() {
-    std::string& key = out_.cache_key;
-    key.clear();
-    key += '[';
-    key.append(key_text_);
-    key += ',';
+    const std::size_t count = seen_inputs_ ? out_.args.inputs.size() : 0;
+    std::size_t length = key_text_.size() + target_text_.size() + 4;
     if (seen_inputs_) {
-      // Appended in runs: from one blank outside a string to the next.
-      bool in_string = false;
-      std::size_t run = 0;
-      for (std::size_t k = 0; k < inputs_text_.size(); ++k) {
-        const char c = inputs_text_[k];
-        if (c == '"') in_string = !in_string;
-        if (in_string || !is_blank(c)) continue;
-        key.append(inputs_text_.data() + run, k - run);
-        run = k + 1;
-      }
-      key.append(inputs_text_.data() + run, inputs_text_.size() - run);
+      length += 2 + (count ? count - 1 : 0);
+      for (std::size_t k = 0; k < count; ++k) length += member_texts_[k].name.size() + 1 + member_texts_[k].value.size();
     } else {
-      key.append(kNull);
+      length += kNull.size();
     }
-    key += ',';
-    key.append(target_text_);
-    key += ']';
+    std::string& key = out_.cache_key;
+    key.resize(length);
+    char* q = key.data();
+    auto put = [&q](std::string_view text) {
+      std::memcpy(q, text.data(), text.size());
+      q += text.size();
+    };
+    *q++ = '[';
+    put(key_text_);
+    *q++ = ',';
+    if (seen_inputs_) {
+      *q++ = '{';
+      for (std::size_t k = 0; k < count; ++k) {
+        if (k) *q++ = ',';
+        put(member_texts_[k].name);
+        *q++ = ':';
+        put(member_texts_[k].value);
+      }
+      *q++ = '}';
+    } else {
+      put(kNull);
+    }
+    *q++ = ',';
+    put(target_text_);
+    *q++ = ']';
   }
+
+  // The texts of an input as written: its name with the quotes, its value.
+  struct MemberText {
+    std::string_view name, value;
+  };
 
   const char* p_;
   const char* end_;
   PlainRequest& out_;
   bool seen_key_ = false, seen_inputs_ = false, seen_target_ = false;
-  std::string_view key_text_ = kNull, inputs_text_, target_text_ = kNull;
+  std::string_view key_text_ = kNull, target_text_ = kNull;
+  MemberText member_texts_[kPlainMembers];
 };
 
 }  // namespace

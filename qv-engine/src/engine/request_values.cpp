@@ -222,7 +222,11 @@ std::optional<double> exact_decimal(std::string_view t) {
 }  // namespace
 
 std::optional<InputValue> number_input_value(std::string_view text) {
-  if (const auto i = integer_literal(text)) return InputValue::integer(*i);
+  // Only digits after the sign can make an integer literal.
+  bool whole = true;
+  for (const char c : text) whole = whole && c != '.' && c != 'e' && c != 'E';
+  if (whole)
+    if (const auto i = integer_literal(text)) return InputValue::integer(*i);
   if (const std::optional<double> d = exact_decimal(text)) return InputValue::flt(*d);
   double d = 0.0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), d);
