@@ -14,7 +14,7 @@ NativeOutcome run_procedure(const ProcedureEntry& entry, const NativeArgs& args)
   PyVec inputs;
   inputs.reserve(symbols.size());
   for (std::string_view symbol : symbols) {
-    auto found = args.find(std::string(symbol));
+    auto found = args.find(symbol);
     if (found == args.end()) return NativeOutcome::no_answer();
     inputs.push_back(py_from_input(found->second));
   }

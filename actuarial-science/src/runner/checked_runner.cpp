@@ -83,7 +83,7 @@ PyResult second_run(const NativeArgs& args, ProcedureBody body, std::span<const 
     PyVec inputs;
     inputs.reserve(symbols.size());
     for (std::string_view symbol : symbols) {
-      const auto found = args.find(std::string(symbol));
+      const auto found = args.find(symbol);
       if (found == args.end()) raise(PyError::key(std::string(symbol)));  // the first run had it
       inputs.push_back(py_from_input(found->second));
     }

@@ -175,9 +175,11 @@ class Gathered {
   // writes it.
   void string(std::string_view s) {
     if (s.size() <= kShortString && plain_ascii(s)) {
-      put('"');
-      put(s);
-      put('"');
+      if (s.size() + 2 > kRoom - n_) flush();
+      buf_[n_] = '"';
+      std::memcpy(buf_ + n_ + 1, s.data(), s.size());
+      buf_[n_ + 1 + s.size()] = '"';
+      n_ += s.size() + 2;
       return;
     }
     flush();

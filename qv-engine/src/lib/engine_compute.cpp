@@ -40,19 +40,23 @@ void remember(Answer&& answer, std::uint64_t steps, WriteKey write_key) {
     give_back_spent_answer(std::move(answer));
     return;
   }
-  // The slot's old key text is reused as the buffer of the new one.
-  std::string key;
-  if (t_last_solved) {
-    key = std::move(t_last_solved->request_key);
-    give_back_spent_answer(std::move(t_last_solved->answer));
-    t_last_solved.reset();
+  if (!t_last_solved) {
+    std::string key;
+    if (!write_key(key)) return give_back_spent_answer(std::move(answer));
+    t_last_solved.emplace(LastSolved{std::move(answer), std::move(key), steps});
+    return;
   }
-  key.clear();
-  if (!write_key(key)) {
+  // The slot's key text is reused as the buffer of the new one.
+  LastSolved& slot = *t_last_solved;
+  slot.request_key.clear();
+  if (!write_key(slot.request_key)) {
+    t_last_solved.reset();
     give_back_spent_answer(std::move(answer));
     return;
   }
-  t_last_solved = LastSolved{std::move(answer), std::move(key), steps};
+  give_back_spent_answer(std::move(slot.answer));
+  slot.answer = std::move(answer);
+  slot.steps = steps;
 }
 
 void write_answer(std::string& out, const Answer& answer) {
