@@ -136,7 +136,11 @@ class ToJson {
 
 }  // namespace
 
-JsonValue py_to_json(const PyValue& v) { return ToJson().convert(v); }
+JsonValue py_to_json(const PyValue& v) {
+  // A float, the usual output, needs no walk.
+  if (v.is(Kind::Float)) return float_json(v.as_float());
+  return ToJson().convert(v);
+}
 
 std::vector<JsonValue> py_to_json_items(const PyVec& values) {
   std::vector<JsonValue> out;

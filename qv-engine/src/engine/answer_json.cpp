@@ -174,13 +174,22 @@ class Gathered {
   // A short string of plain ASCII here, any other as the JSON writer
   // writes it.
   void string(std::string_view s) {
-    if (s.size() <= kShortString && plain_ascii(s)) {
+    if (s.size() <= kShortString) {
       if (s.size() + 2 > kRoom - n_) flush();
-      buf_[n_] = '"';
-      std::memcpy(buf_ + n_ + 1, s.data(), s.size());
-      buf_[n_ + 1 + s.size()] = '"';
-      n_ += s.size() + 2;
-      return;
+      // Copied and checked in one pass; kept only when every byte is plain.
+      char* q = buf_ + n_;
+      *q++ = '"';
+      bool plain = true;
+      for (const char c : s) {
+        const auto b = static_cast<unsigned char>(c);
+        plain = plain && b >= 0x20 && b < 0x80 && b != '"' && b != '\\';
+        *q++ = c;
+      }
+      *q++ = '"';
+      if (plain) {
+        n_ = std::size_t(q - buf_);
+        return;
+      }
     }
     flush();
     json_write_string_to(out_, s);
@@ -215,15 +224,6 @@ class Gathered {
  private:
   static constexpr std::size_t kRoom = 512;
   static constexpr std::size_t kShortString = 64;
-
-  // No quote, backslash, control character or byte beyond ASCII.
-  static bool plain_ascii(std::string_view s) {
-    for (const char c : s) {
-      const auto b = static_cast<unsigned char>(c);
-      if (b < 0x20 || b >= 0x80 || b == '"' || b == '\\') return false;
-    }
-    return true;
-  }
 
   std::string& out_;
   char buf_[kRoom];

@@ -368,5 +368,45 @@ TEST(AnswerJson, MembersInOrderAndOptionalOnlyWhenPresent) {
   EXPECT_EQ(answer_to_json(b).as_object().size(), 5u);
 }
 
+// The text written straight from an answer is the text of its JSON value,
+// whatever its strings hold and however long it is: texts to escape, text
+// beyond ASCII, broken UTF-8, texts longer than the writer gathers at once.
+TEST(AnswerJson, AwkwardTextsAreWrittenAsTheirJsonValue) {
+  const std::vector<std::string> texts = {
+      "",
+      "plain",
+      "quote \" and backslash \\",
+      "tab\there\nnew line\x01",
+      "caf\xc3\xa9 \xe2\x82\xac",
+      "broken \xc3 \xff",
+      "del\x7f",
+      std::string(63, 'a') + "\"",
+      std::string(64, 'b'),
+      std::string(65, 'c'),
+      std::string(600, 'd'),
+      std::string(1, '\0'),
+  };
+  for (const std::string& text : texts) {
+    Answer a;
+    a.outcome = Outcome::InvalidInput;
+    a.message = text;
+    a.value = 1.5;
+    a.unit = text;
+    a.solved_for = text;
+    for (int k = 0; k < 40; ++k) {
+      a.si.push_back({text + std::to_string(k), k * 0.1});
+      a.values.push_back({text, JsonValue::number(k * 1e20), text});
+    }
+    a.target = text;
+    a.phrase = text;
+    a.assumptions = {text, text};
+    a.name = text;
+    a.equation = text;
+    std::string written = "prefix";
+    write_answer_json(written, a);
+    EXPECT_EQ(written, "prefix" + json_write(answer_to_json(a))) << text;
+  }
+}
+
 }  // namespace
 }  // namespace qv
