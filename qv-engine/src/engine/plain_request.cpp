@@ -187,7 +187,7 @@ class RequestReader {
         input.name.assign(name);
         const char* value_start = p_;
         if (!input_value(input)) return false;
-        member_texts_[count] = {quoted_name, std::string_view(value_start, std::size_t(p_ - value_start))};
+        member_texts_[count] = {quoted_name.data(), quoted_name.size(), value_start, std::size_t(p_ - value_start)};
         ++count;
         skip_blanks();
         if (take('}')) break;
@@ -206,7 +206,7 @@ class RequestReader {
     std::size_t length = key_text_.size() + target_text_.size() + 4;
     if (seen_inputs_) {
       length += 2 + (count ? count - 1 : 0);
-      for (std::size_t k = 0; k < count; ++k) length += member_texts_[k].name.size() + 1 + member_texts_[k].value.size();
+      for (std::size_t k = 0; k < count; ++k) length += member_texts_[k].name_size + 1 + member_texts_[k].value_size;
     } else {
       length += kNull.size();
     }
@@ -224,9 +224,9 @@ class RequestReader {
       *q++ = '{';
       for (std::size_t k = 0; k < count; ++k) {
         if (k) *q++ = ',';
-        put(member_texts_[k].name);
+        put({member_texts_[k].name, member_texts_[k].name_size});
         *q++ = ':';
-        put(member_texts_[k].value);
+        put({member_texts_[k].value, member_texts_[k].value_size});
       }
       *q++ = '}';
     } else {
@@ -238,8 +238,13 @@ class RequestReader {
   }
 
   // The texts of an input as written: its name with the quotes, its value.
+  // Left uninitialised until an input is read: the list is long and most
+  // requests use three places.
   struct MemberText {
-    std::string_view name, value;
+    const char* name;
+    std::size_t name_size;
+    const char* value;
+    std::size_t value_size;
   };
 
   const char* p_;
