@@ -52,6 +52,15 @@ bool is_listed(std::string_view name) {
 
 bool is_name_char(char c) { return is_ascii_letter(c) || is_ascii_digit(c) || c == '-' || c == '_'; }
 
+// Appends the number `token` to the last command; false when it is not a
+// number or there is no command yet.
+bool add_number(std::string_view token, std::vector<PathCommand>& commands) {
+  const std::optional<double> v = read_number(token);
+  if (!v || commands.empty()) return false;
+  commands.back().values.push_back(*v);
+  return true;
+}
+
 // The commands of a path, or nothing when the path is not plain: only "M"
 // and "L", each with pairs of readable numbers.
 std::optional<std::vector<PathCommand>> plain_path(std::string_view d) {
@@ -60,12 +69,7 @@ std::optional<std::vector<PathCommand>> plain_path(std::string_view d) {
   bool plain = true;
   auto finish = [&] {
     if (token.empty()) return;
-    auto v = read_number(token);
-    if (!v || commands.empty()) {
-      plain = false;
-    } else {
-      commands.back().values.push_back(*v);
-    }
+    plain = plain && add_number(token, commands);
     token.clear();
   };
   for (char c : d) {
