@@ -12,10 +12,11 @@ string(REGEX REPLACE "((0x..,){16})" "\\1\n" bytes "${bytes}")
 file(WRITE "${OUTPUT}.tmp"
   "// Generated from ${INPUT} at build time; edit the document, not this file.\n"
   "#include \"${HEADER}\"\n\n"
-  "namespace ${NAMESPACE} {\n\nnamespace {\n\n"
-  "constexpr unsigned char kBytes[] = {\n${bytes}\n};\n\n"
-  "}  // namespace\n\n"
-  "std::string_view ${FUNCTION}() { return {reinterpret_cast<const char*>(kBytes), sizeof kBytes}; }\n\n"
+  "namespace ${NAMESPACE} {\n\n"
+  "std::string_view ${FUNCTION}() {\n"
+  "  static constexpr unsigned char kBytes[] = {\n${bytes}\n};\n"
+  "  return {reinterpret_cast<const char*>(kBytes), sizeof kBytes};\n"
+  "}\n\n"
   "}  // namespace ${NAMESPACE}\n")
 # Replaced only when it changed, so an unchanged document compiles nothing.
 file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)

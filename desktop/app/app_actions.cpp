@@ -11,8 +11,6 @@
 namespace qv::app {
 namespace {
 
-constexpr std::string_view kModelId = "actuarial_science";
-
 std::string display_name_of(std::string_view capability, const qv::desk::CapData* data) {
   if (data != nullptr) return data->name;
   std::string name(capability);

@@ -7,6 +7,9 @@
 
 namespace qv::app {
 
+// The id of the one model this program holds.
+inline constexpr std::string_view kModelId = "actuarial_science";
+
 // Reads `question_text` (trimmed; a blank text does nothing): a reading
 // opens its capability through open_reading, a question not read leaves its
 // notice in `not_read`.

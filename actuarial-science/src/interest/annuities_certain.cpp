@@ -28,13 +28,6 @@ constexpr double kSmallLevelRate = 1e-3;
 // their positive terms instead.
 constexpr double kSmallVaryingRate = 1e-3;
 
-// The value of a number as a double, NaN for any other value; used only to
-// choose between two forms of the same quantity.
-double number_or_nan(const V& x) {
-  Result<double> d = py_to_float(x.get());
-  return d.ok() ? d.value() : std::numeric_limits<double>::quiet_NaN();
-}
-
 bool small_level_rate(const V& i) { return number_or_nan(i) < kSmallLevelRate; }
 
 bool small_varying_rate(const V& n, const V& i) {

@@ -35,12 +35,6 @@ constexpr const char* kBelowLowestYield =
 // evaluated in a form without cancellation.
 constexpr double kSmallYield = 1e-3;
 
-// NaN for a value that is not a number; only chooses between two forms.
-double number_or_nan(const V& x) {
-  Result<double> d = py_to_float(x.get());
-  return d.ok() ? d.value() : std::numeric_limits<double>::quiet_NaN();
-}
-
 bool small_yield(const V& n, const V& x) {
   if (!x.get().is(Kind::Float)) return false;
   double rate = x.get().as_float();

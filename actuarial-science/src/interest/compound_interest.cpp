@@ -12,7 +12,7 @@ namespace {
 // and so keep only the digits of the per-period rate that fit beside the 1:
 // below 1e-4, fewer than the twelve the outputs show. There the rates are
 // rebuilt from log1p and expm1; the documented figures all lie above.
-constexpr double kSmallRate = 1e-4;
+constexpr double kSmallPeriodRate = 1e-4;
 
 constexpr const char* kPeriodsName = "the number of conversion periods per year m";
 
@@ -42,7 +42,7 @@ V act_accumulated_value(const V& P, const V& i, const V& t) {
 V act_force_of_interest(const V& delta) {
   require(finite(delta) && 0 < delta && delta < 1, "the force of interest must lie between 0 and 1");
 
-  bool small = delta < kSmallRate;
+  bool small = delta < kSmallPeriodRate;
   V i = small ? expm1(delta) : exp_(delta) - 1.0;
   V d = small ? -expm1(-delta) : 1.0 - exp_(-delta);
   V v = exp_(-delta);
@@ -57,7 +57,7 @@ V act_interest_rate_conversion(const V& i, const V& m) {
   // The effective rate per period, and the discount rate per period.
   V period_i = pow(1.0 + i, 1.0 / m) - 1.0;
   V period_d;
-  if (period_i < kSmallRate) {
+  if (period_i < kSmallPeriodRate) {
     V period_delta = log1p(i) / m;
     period_i = expm1(period_delta);
     period_d = -expm1(-period_delta);
@@ -80,11 +80,11 @@ V act_nominal_to_effective_rate(const V& rate, const V& m, const V& kind) {
   if (kind == "interest") {
     require(rate < 1, "the nominal rate must lie below 100%");
     V period = rate / m;
-    i = period < kSmallRate ? expm1(m * log1p(period)) : pow(1.0 + period, m) - 1.0;
+    i = period < kSmallPeriodRate ? expm1(m * log1p(period)) : pow(1.0 + period, m) - 1.0;
   } else {
     require(rate < 1, "the nominal discount rate must lie below 100%");
     V period = rate / m;
-    i = period < kSmallRate ? expm1(-m * log1p(-period)) : pow(1.0 - period, -m) - 1.0;
+    i = period < kSmallPeriodRate ? expm1(-m * log1p(-period)) : pow(1.0 - period, -m) - 1.0;
   }
   V d = i / (1.0 + i);
   V delta = log1p(i);

@@ -15,7 +15,7 @@ namespace {
 // difference of two nearly equal amounts, about twice as many. Below 1% the
 // total interest would show fewer than twelve correct digits (at 1e-12 it
 // even turns negative), so the schedule is rebuilt from log1p and expm1.
-constexpr double kSmallRate = 1e-2;
+constexpr double kSmallScheduleRate = 1e-2;
 
 // A difference below this share of its larger operand has lost more than
 // four of its sixteen digits.
@@ -24,7 +24,7 @@ constexpr double kCancelled = 1e-4;
 // 1 - v^k, the present value of k payments of 1 times i.
 class DiscountGap {
  public:
-  DiscountGap(const V& i, const V& v) : v_(v), small_(i < kSmallRate) {
+  DiscountGap(const V& i, const V& v) : v_(v), small_(i < kSmallScheduleRate) {
     if (small_) delta_ = math("log1p", i);
   }
   bool small() const { return small_; }

@@ -1,6 +1,7 @@
 #include "life_insurance/discrete_insurance.hpp"
 
 #include "life_insurance/variance_per_unit.hpp"
+#include "life_insurance/sum_insured_check.hpp"
 #include "support/body_idiom.hpp"
 #include "support/life_table_expectations.hpp"
 
@@ -12,8 +13,6 @@ namespace {
 
 V whole_life() { return V::boolean(true); }
 V term_table() { return V::boolean(false); }
-
-void check_sum_insured(const V& S) { check_positive("the sum insured S", tuple({S})); }
 
 // S times the standard deviation of the present value of a unit benefit.
 V deviation(const V& S, const V& second, const V& first, const V& years) {

@@ -1,5 +1,6 @@
 #include "life_insurance/net_premiums.hpp"
 
+#include "life_insurance/sum_insured_check.hpp"
 #include "support/body_idiom.hpp"
 #include "support/life_table_expectations.hpp"
 
@@ -8,8 +9,6 @@ namespace qv::act {
 using namespace qv::body;
 
 namespace {
-
-void check_sum_insured(const V& S) { check_positive("the sum insured S", tuple({S})); }
 
 // S times the benefit over the annuity of the premiums; the annuity is at
 // least 1 (its first payment is certain), so the quotient always exists.

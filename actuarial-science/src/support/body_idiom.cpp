@@ -1,5 +1,8 @@
 #include "support/body_idiom.hpp"
 
+#include <limits>
+
+#include "py/convert.hpp"
 #include "support/finish_outputs.hpp"
 #include "support/shared_checks.hpp"
 
@@ -28,6 +31,11 @@ void check_death_probabilities(const V& q, const V& whole_life, const V& n) {
 }
 
 bool finite(const V& x) { return static_cast<bool>(unwrap(checks::is_finite(x))); }
+
+double number_or_nan(const V& x) {
+  Result<double> d = py_to_float(x.get());
+  return d.ok() ? d.value() : std::numeric_limits<double>::quiet_NaN();
+}
 
 V finished(std::initializer_list<std::pair<V, V>> outputs) { return unwrap(finish_outputs(dict(outputs))); }
 

@@ -47,6 +47,10 @@ void check_death_probabilities(const body::V& q, const body::V& whole_life, cons
 // The runtime's finiteness test of a value, as a C++ flag.
 bool finite(const body::V& x);
 
+// The value of a number as a double, NaN for any other value; only chooses
+// between two forms of the same quantity, never computes it.
+double number_or_nan(const body::V& x);
+
 // The body's outputs, keys in the model data's output order, finished.
 body::V finished(std::initializer_list<std::pair<body::V, body::V>> outputs);
 

@@ -25,13 +25,13 @@ std::string checked(const V& T) {
   return show(body::run_body([&] { return check_triangle(T); }));
 }
 
-constexpr const char* kSize = "Value: the triangle needs between 2 and 30 origin years";
+constexpr const char* kTriangleSize = "Value: the triangle needs between 2 and 30 origin years";
 
 TEST(LossTriangleTest, EmptyTableGetsTheSizeMessageWithoutAnIndexError) {
   // The engine's matrix input refuses an empty table first; the check does
   // not rely on that.
-  EXPECT_EQ(checked(L({})), kSize);
-  EXPECT_EQ(checked(L({row_of({})})), kSize);
+  EXPECT_EQ(checked(L({})), kTriangleSize);
+  EXPECT_EQ(checked(L({row_of({})})), kTriangleSize);
 }
 
 TEST(LossTriangleTest, CellsThatAreNotNumbers) {

@@ -32,7 +32,7 @@ PyResult first_run(const NativeArgs& args) {
 
 PyResult body(double PV, double R, std::int64_t n) { return first_run(yield_args(PV, R, n)); }
 
-double output(const PyResult& r, const char* key) {
+double yield_output(const PyResult& r, const char* key) {
   if (!r.ok() || !r.value().is(Kind::Dict)) return kNaN;
   for (const auto& [k, v] : r.value().dict().items) {
     if (k.str() == key && v.is(Kind::Float)) return v.as_float();
@@ -109,7 +109,7 @@ TEST(AnnuityYieldTest, SmallYieldsKeepEveryShownDigit) {
       {0.6999999, 0.1, 7, 3.5714289551756499e-8},
   };
   for (const auto& c : cases) {
-    EXPECT_NEAR(output(body(c.PV, c.R, c.n), "i"), c.exact, 6e-12 * c.exact) << c.PV << " " << c.R << " " << c.n;
+    EXPECT_NEAR(yield_output(body(c.PV, c.R, c.n), "i"), c.exact, 6e-12 * c.exact) << c.PV << " " << c.R << " " << c.n;
   }
 }
 

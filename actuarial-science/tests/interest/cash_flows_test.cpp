@@ -28,7 +28,7 @@ struct Case {
   std::string want;  // repr of the finished dict, or the refusal
 };
 
-std::string run(ProcedureBody body, const Case& c) {
+std::string run_case(ProcedureBody body, const Case& c) {
   return show(body({c.amounts.get(), c.times.get(), PyValue::flt(c.i)}));
 }
 
@@ -54,7 +54,7 @@ TEST(CashFlowsTest, PresentAndAccumulatedValue) {
       {Floats({100}), Floats({200}), 0.99, "{'PV': 1.69583938791e-58, 'AV_at_last': 100.0}"},
       {Floats({100}), Floats({0}), 0.05, "{'PV': 100.0, 'AV_at_last': 100.0}"},
   };
-  for (const auto& c : cases) EXPECT_EQ(run(body_of("act_present_value_cash_flows"), c), c.want) << label(c);
+  for (const auto& c : cases) EXPECT_EQ(run_case(body_of("act_present_value_cash_flows"), c), c.want) << label(c);
 }
 
 TEST(CashFlowsTest, PresentValueRefusals) {
@@ -71,7 +71,7 @@ TEST(CashFlowsTest, PresentValueRefusals) {
       {Floats({100}), Floats({1}), 1.0, kRate},
       {Floats({100}), Floats({1}), kNaN, kRate},
   };
-  for (const auto& c : cases) EXPECT_EQ(run(body_of("act_present_value_cash_flows"), c), c.want) << label(c);
+  for (const auto& c : cases) EXPECT_EQ(run_case(body_of("act_present_value_cash_flows"), c), c.want) << label(c);
 }
 
 TEST(CashFlowsTest, DurationAndConvexity) {
@@ -88,7 +88,7 @@ TEST(CashFlowsTest, DurationAndConvexity) {
       {Floats({0, 10}), Floats({1, 2}), 0.05,
        "{'PV': 9.07029478458, 'macaulay': 2.0, 'modified': 1.90476190476, 'convexity': 5.44217687075}"},
   };
-  for (const auto& c : cases) EXPECT_EQ(run(body_of("act_duration_convexity"), c), c.want) << label(c);
+  for (const auto& c : cases) EXPECT_EQ(run_case(body_of("act_duration_convexity"), c), c.want) << label(c);
 }
 
 TEST(CashFlowsTest, DurationRefusals) {
@@ -102,7 +102,7 @@ TEST(CashFlowsTest, DurationRefusals) {
       {Floats({-1, 5}), Floats({1}), 0.05, kLengths},
       {Floats({-1}), Floats({1}), 1.0, kRate},
   };
-  for (const auto& c : cases) EXPECT_EQ(run(body_of("act_duration_convexity"), c), c.want) << label(c);
+  for (const auto& c : cases) EXPECT_EQ(run_case(body_of("act_duration_convexity"), c), c.want) << label(c);
 }
 
 TEST(CashFlowsTest, WrongNumberOfInputsIsAnInternalFailure) {

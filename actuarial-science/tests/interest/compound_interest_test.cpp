@@ -14,17 +14,17 @@ namespace {
 using namespace qv::test_support::body_values;
 using namespace qv::act::test_support;
 
-struct Case {
+struct InterestCase {
   const char* label;
   PyVec inputs;
   std::string want;  // repr of the finished dict, or the error
 };
 
-void expect_cases(ProcedureBody body, const std::initializer_list<Case>& cases) {
-  for (const Case& c : cases) EXPECT_EQ(show(body(c.inputs)), c.want) << c.label;
+void expect_cases(ProcedureBody body, const std::initializer_list<InterestCase>& cases) {
+  for (const InterestCase& c : cases) EXPECT_EQ(show(body(c.inputs)), c.want) << c.label;
 }
 
-const char* const kRate = "Value: the interest rate i must lie between 0 and 100% (write 5% or 0.05)";
+const char* const kBadRate = "Value: the interest rate i must lie between 0 and 100% (write 5% or 0.05)";
 const char* const kPeriods =
     "Value: the number of conversion periods per year m must be a whole number of at least 1";
 
@@ -54,8 +54,8 @@ TEST(CompoundInterestTest, AccumulatedValue) {
       {"time NaN", args({F(1000), F(0.05), F(kNaN)}), kTime},
       {"amount tested first", args({F(kInf), F(2), F(-1)}), "Value: every input must be a finite number"},
       {"amount a str", args({S("1000"), F(0.05), F(10)}), "Value: every input must be a finite number"},
-      {"rate 0", args({F(1000), F(0), F(10)}), kRate},
-      {"rate 1", args({F(1000), F(1), F(10)}), kRate},
+      {"rate 0", args({F(1000), F(0), F(10)}), kBadRate},
+      {"rate 1", args({F(1000), F(1), F(10)}), kBadRate},
   });
 }
 
@@ -103,7 +103,7 @@ TEST(CompoundInterestTest, InterestRateConversion) {
       {"m a whole float", args({F(0.05), F(12.0)}), kPeriods},
       {"m a bool", args({F(0.05), B(true)}), kPeriods},
       {"m a big int", args({F(0.05), Big10(30)}), "Value: m must be at most 365"},
-      {"rate tested first", args({F(0), I(0)}), kRate},
+      {"rate tested first", args({F(0), I(0)}), kBadRate},
   });
 }
 

@@ -16,14 +16,14 @@ using namespace qv::act::test_support;
 
 PyResult loan(V L, V i, V n, V t) { return body_of("act_loan_amortization")({L.get(), i.get(), n.get(), t.get()}); }
 
-struct Case {
+struct LoanCase {
   const char* label;
   V L, i, n, t;
   std::string want;  // repr of the finished dict, or the error
 };
 
-void expect_cases(const std::initializer_list<Case>& cases) {
-  for (const Case& c : cases) EXPECT_EQ(show(loan(c.L, c.i, c.n, c.t)), c.want) << c.label;
+void expect_cases(const std::initializer_list<LoanCase>& cases) {
+  for (const LoanCase& c : cases) EXPECT_EQ(show(loan(c.L, c.i, c.n, c.t)), c.want) << c.label;
 }
 
 TEST(LoanAmortizationTest, Schedules) {

@@ -15,7 +15,7 @@ namespace {
 using namespace qv::test_support::body_values;
 using namespace qv::act::test_support;
 
-double output(const PyResult& r, const char* symbol) {
+double estimator_output(const PyResult& r, const char* symbol) {
   if (!r.ok()) return kNaN;
   return as_double(py_getitem(r.value(), py_str_new(symbol)));
 }
@@ -42,8 +42,8 @@ TEST(SurvivalEstimatorsTest, KaplanMeierOfThePublishedRemissionData) {
   };
   for (const auto& r : rows) {
     PyResult got = body_of("act_kaplan_meier")({remission_times().get(), remission_events().get(), F(r.t).get()});
-    EXPECT_NEAR(output(got, "S"), r.published, 5e-4) << "t = " << r.t;
-    EXPECT_NEAR(output(got, "S"), r.exact, 1e-11) << "t = " << r.t;
+    EXPECT_NEAR(estimator_output(got, "S"), r.published, 5e-4) << "t = " << r.t;
+    EXPECT_NEAR(estimator_output(got, "S"), r.exact, 1e-11) << "t = " << r.t;
   }
 }
 
@@ -59,8 +59,8 @@ TEST(SurvivalEstimatorsTest, NelsonAalenOfThePublishedRemissionData) {
   };
   for (const auto& r : rows) {
     PyResult got = body_of("act_nelson_aalen")({remission_times().get(), remission_events().get(), F(r.t).get()});
-    EXPECT_NEAR(output(got, "H"), r.H, 1e-11) << "t = " << r.t;
-    EXPECT_NEAR(output(got, "S"), std::exp(-r.H), 1e-11) << "t = " << r.t;
+    EXPECT_NEAR(estimator_output(got, "H"), r.H, 1e-11) << "t = " << r.t;
+    EXPECT_NEAR(estimator_output(got, "S"), std::exp(-r.H), 1e-11) << "t = " << r.t;
   }
 }
 

@@ -31,7 +31,7 @@ Answer solve_request(const std::string& key, const std::string& inputs) {
   return engine_solve(model_accessor().pack, args.key, args.inputs, args.target);
 }
 
-const OutputValue* find_output(const Answer& a, std::string_view symbol) {
+const OutputValue* output_named(const Answer& a, std::string_view symbol) {
   for (const OutputValue& out : a.values)
     if (out.symbol == symbol) return &out;
   return nullptr;
@@ -58,7 +58,7 @@ TEST(ProceduresEndToEndTest, TinyRatesKeepTheirSense) {
 
   const Answer loan = solve_request("act_loan_amortization", R"({"L": "1000", "i": "1e-12", "n": "10", "t": "5"})");
   ASSERT_EQ(loan.outcome, Outcome::Solved) << loan.message;
-  const OutputValue* interest = find_output(loan, "total_interest");
+  const OutputValue* interest = output_named(loan, "total_interest");
   ASSERT_NE(interest, nullptr);
   ASSERT_TRUE(interest->value.as_double().has_value());
   EXPECT_GT(*interest->value.as_double(), 0.0);

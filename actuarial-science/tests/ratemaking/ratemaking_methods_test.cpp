@@ -15,17 +15,17 @@ using namespace qv::test_support::body_values;
 using namespace qv::act::test_support;
 
 // The five inputs in fetch order: L, then X or EP, then Fe or F, V, Q.
-struct Case {
+struct MethodCase {
   double L, X, F, V, Q;
   std::string want;  // repr of the finished dict, or the refusal
 };
 
-std::string run(ProcedureBody body, const Case& c) {
+std::string run_method(ProcedureBody body, const MethodCase& c) {
   return show(body({PyValue::flt(c.L), PyValue::flt(c.X), PyValue::flt(c.F), PyValue::flt(c.V),
                     PyValue::flt(c.Q)}));
 }
 
-std::string label(const Case& c) {
+std::string label(const MethodCase& c) {
   std::string s;
   for (double x : {c.L, c.X, c.F, c.V, c.Q}) s += py_repr(PyValue::flt(x)) + " ";
   return s;
@@ -37,7 +37,7 @@ constexpr const char* kNothingLeft = "Value: the variable expenses and profit le
 constexpr const char* kNotFinite = "Value: every input must be a finite number";
 
 TEST(RatemakingTest, PurePremiumRate) {
-  Case cases[] = {
+  MethodCase cases[] = {
       {500000, 2000, 30, 0.15, 0.05, "{'pure_premium': 250.0, 'rate': 350.0}"},
       {90000, 600, 20, 0.2, 0, "{'pure_premium': 150.0, 'rate': 212.5}"},
       {0, 2000, 30, 0.15, 0.05, "{'pure_premium': 0.0, 'rate': 37.5}"},
@@ -45,13 +45,13 @@ TEST(RatemakingTest, PurePremiumRate) {
       {100000, 1000, 0, 0, -0.25, "{'pure_premium': 100.0, 'rate': 80.0}"},
       {500000, 2000, 30, 0.15, -0.49, "{'pure_premium': 250.0, 'rate': 208.955223881}"},
   };
-  for (const auto& c : cases) EXPECT_EQ(run(body_of("act_pure_premium_rate"), c), c.want) << label(c);
+  for (const auto& c : cases) EXPECT_EQ(run_method(body_of("act_pure_premium_rate"), c), c.want) << label(c);
 }
 
 TEST(RatemakingTest, PurePremiumRefusals) {
   constexpr const char* kLosses = "Value: the losses and the fixed expense per exposure must be zero or positive";
   constexpr const char* kExposures = "Value: the exposures must be a positive number";
-  Case cases[] = {
+  MethodCase cases[] = {
       {500000, 2000, 30, 0.15, -0.5, kProfit},
       {500000, 2000, 30, 0.15, 1, kProfit},
       // The profit provision's own message, not the shared finiteness one.
@@ -68,25 +68,25 @@ TEST(RatemakingTest, PurePremiumRefusals) {
       {500000, 2000, -1, 0.15, 0.05, kLosses},
       {kNaN, 2000, 30, 0.15, 0.05, kLosses},
   };
-  for (const auto& c : cases) EXPECT_EQ(run(body_of("act_pure_premium_rate"), c), c.want) << label(c);
+  for (const auto& c : cases) EXPECT_EQ(run_method(body_of("act_pure_premium_rate"), c), c.want) << label(c);
 }
 
 TEST(RatemakingTest, LossRatioRateChange) {
-  Case cases[] = {
+  MethodCase cases[] = {
       {650000, 1000000, 0.1, 0.15, 0.05, "{'change': -0.0625, 'loss_ratio': 0.65, 'permissible': 0.8}"},
       {75000, 100000, 0.05, 0.2, 0.03, "{'change': 0.038961038961, 'loss_ratio': 0.75, 'permissible': 0.77}"},
       {0, 1000000, 0.1, 0.15, 0.05, "{'change': -0.875, 'loss_ratio': 0.0, 'permissible': 0.8}"},
       {800000, 1000000, 0, 0, 0, "{'change': -0.2, 'loss_ratio': 0.8, 'permissible': 1.0}"},
       {600000, 1000000, 0.2, 0.2, 0, "{'change': 0.0, 'loss_ratio': 0.6, 'permissible': 0.8}"},
   };
-  for (const auto& c : cases) EXPECT_EQ(run(body_of("act_loss_ratio_rate_change"), c), c.want) << label(c);
+  for (const auto& c : cases) EXPECT_EQ(run_method(body_of("act_loss_ratio_rate_change"), c), c.want) << label(c);
 }
 
 TEST(RatemakingTest, LossRatioRefusals) {
   constexpr const char* kLosses = "Value: the losses must be zero or positive";
   constexpr const char* kPremium = "Value: the earned premium at current rates must be a positive number";
   constexpr const char* kFixed = "Value: the fixed expense ratio F must be a fraction between 0 and 1";
-  Case cases[] = {
+  MethodCase cases[] = {
       // F is looked at before V.
       {650000, 1000000, 1, 1, 0.05, kFixed},
       {650000, 1000000, kInf, 0.15, 0.05, kNotFinite},
@@ -96,7 +96,7 @@ TEST(RatemakingTest, LossRatioRefusals) {
       {650000, 0, 0.1, 0.15, 0.05, kPremium},
       {-1, 0, 0.1, 0.15, 0.05, kLosses},
   };
-  for (const auto& c : cases) EXPECT_EQ(run(body_of("act_loss_ratio_rate_change"), c), c.want) << label(c);
+  for (const auto& c : cases) EXPECT_EQ(run_method(body_of("act_loss_ratio_rate_change"), c), c.want) << label(c);
 }
 
 TEST(RatemakingTest, WrongNumberOfInputsIsAnInternalFailure) {

@@ -15,7 +15,7 @@ namespace {
 using namespace qv::test_support::body_values;
 
 // A whole-life table closing with q = 1, valued at 5%.
-V table() { return L({F(0.1), F(0.2), F(1.0)}); }
+V q_table() { return L({F(0.1), F(0.2), F(1.0)}); }
 V discount() { return F(1.0 / 1.05); }
 
 TEST(LifeTableExpectationsTest, SurvivalList) {
@@ -23,7 +23,7 @@ TEST(LifeTableExpectationsTest, SurvivalList) {
     V q;
     std::string want;
   } cases[] = {
-      {table(), "[1.0, 0.9, 0.7200000000000001, 0.0]"},
+      {q_table(), "[1.0, 0.9, 0.7200000000000001, 0.0]"},
       {L({}), "[1.0]"},
       {T({I(0), F(0.5)}), "[1.0, 1.0, 0.5]"},
       {L({F(0.1), S("x")}), "Type: unsupported operand for -"},
@@ -57,27 +57,27 @@ TEST(LifeTableExpectationsTest, ExpectedValuesOfTheSmallTable) {
       {"term past the table", insurance_epv, I(4), "Index"},
       {"annuity past the table", annuity_due_epv, I(5), "Index"},
   };
-  for (const auto& c : cases) EXPECT_EQ(show(c.fn(table(), discount(), c.n)), c.want) << c.label;
-  EXPECT_EQ(show(clean_output_value(insurance_epv(table(), discount(), I(3)).value())), "0.880466472303");
+  for (const auto& c : cases) EXPECT_EQ(show(c.fn(q_table(), discount(), c.n)), c.want) << c.label;
+  EXPECT_EQ(show(clean_output_value(insurance_epv(q_table(), discount(), I(3)).value())), "0.880466472303");
 }
 
 TEST(LifeTableExpectationsTest, WholeLifeInsuranceMatchesTheAnnuityIdentity) {
   V v = discount();
-  double a = as_double(insurance_epv(table(), v, I(3)));
-  double d = as_double(annuity_due_epv(table(), v, I(3)));
+  double a = as_double(insurance_epv(q_table(), v, I(3)));
+  double d = as_double(annuity_due_epv(q_table(), v, I(3)));
   EXPECT_EQ(a, 1.0 - (1.0 - 1.0 / 1.05) * d);
 }
 
 TEST(LifeTableExpectationsTest, IntDiscountKeepsExactTerms) {
   // v = 1 gives survival-weighted counts; an int v keeps int powers.
-  EXPECT_EQ(show(insurance_epv(table(), I(1), I(3))), "1.0");
-  EXPECT_EQ(show(annuity_due_epv(table(), I(1), I(3))), "2.62");
-  EXPECT_EQ(show(pure_endowment_factor(table(), I(1), I(2))), "0.7200000000000001");
+  EXPECT_EQ(show(insurance_epv(q_table(), I(1), I(3))), "1.0");
+  EXPECT_EQ(show(annuity_due_epv(q_table(), I(1), I(3))), "2.62");
+  EXPECT_EQ(show(pure_endowment_factor(q_table(), I(1), I(2))), "0.7200000000000001");
 }
 
 TEST(LifeTableExpectationsTest, EveryArithmeticStepIsARuntimeStep) {
   std::uint64_t before = work_steps();
-  ASSERT_TRUE(insurance_epv(table(), discount(), I(3)).ok());
+  ASSERT_TRUE(insurance_epv(q_table(), discount(), I(3)).ok());
   // The survival list: 1.0 - q and a product per year (6); then per year
   // k + 1, two products and += (12). Powers count none.
   EXPECT_EQ(work_steps() - before, 18u);

@@ -14,13 +14,13 @@ namespace {
 
 using namespace qv::test_support::body_values;
 
-struct Case {
+struct NormalCase {
   V x;
   std::string want;
 };
 
 TEST(NormalDistributionTest, DistributionFunction) {
-  Case cases[] = {
+  NormalCase cases[] = {
       {I(0), "0.5"},
       {F(1.96), "0.9750021048517795"},
       {F(-1.96), "0.024997895148220435"},
@@ -33,7 +33,7 @@ TEST(NormalDistributionTest, DistributionFunction) {
 }
 
 TEST(NormalDistributionTest, Density) {
-  Case cases[] = {
+  NormalCase cases[] = {
       {I(0), "0.3989422804014327"},
       {F(1.0), "0.24197072451914337"},
       {F(-1.0), "0.24197072451914337"},
@@ -44,7 +44,7 @@ TEST(NormalDistributionTest, Density) {
 }
 
 TEST(NormalDistributionTest, QuantileToTwelveDigitsInEveryRegion) {
-  Case cases[] = {
+  NormalCase cases[] = {
       {F(0.5), "0.0"},
       {F(0.95), "1.64485362695"},
       {F(0.975), "1.95996398454"},

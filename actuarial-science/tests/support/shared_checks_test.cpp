@@ -15,7 +15,7 @@ using namespace qv::test_support::body_values;
 using namespace checks;
 
 constexpr const char* kPass = "None";
-constexpr const char* kRate = "Value: the interest rate i must lie between 0 and 100% (write 5% or 0.05)";
+constexpr const char* kRateRule = "Value: the interest rate i must lie between 0 and 100% (write 5% or 0.05)";
 constexpr const char* kLevel = "Value: the security level p must lie strictly between 0 and 1";
 constexpr const char* kNotFinite = "Value: every input must be a finite number";
 
@@ -64,15 +64,15 @@ TEST(SharedChecksTest, InterestRateIsStrictlyBetweenZeroAndOne) {
       {
           {"5%", F(0.05), kPass},
           {"just below 1", F(0.999999), kPass},
-          {"int 0", I(0), kRate},
-          {"int 1", I(1), kRate},
-          {"float 1", F(1.0), kRate},
-          {"negative", F(-0.01), kRate},
-          {"150%", F(1.5), kRate},
-          {"nan", F(kNaN), kRate},
-          {"inf", F(kInf), kRate},
-          {"bool", B(true), kRate},
-          {"text", S("0.05"), kRate},
+          {"int 0", I(0), kRateRule},
+          {"int 1", I(1), kRateRule},
+          {"float 1", F(1.0), kRateRule},
+          {"negative", F(-0.01), kRateRule},
+          {"150%", F(1.5), kRateRule},
+          {"nan", F(kNaN), kRateRule},
+          {"inf", F(kInf), kRateRule},
+          {"bool", B(true), kRateRule},
+          {"text", S("0.05"), kRateRule},
       },
       check_interest_rate);
 }

@@ -22,8 +22,6 @@ namespace qv::app {
 
 namespace {
 
-constexpr std::string_view kModelId = "actuarial_science";
-
 std::string_view page_model(const CapabilityPage& page) {
   return page.model_entry ? page.model_entry->id : std::string_view();
 }

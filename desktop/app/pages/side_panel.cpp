@@ -22,7 +22,6 @@ namespace qv::app {
 
 namespace {
 
-constexpr std::string_view kModelId = "actuarial_science";
 constexpr float kTreeTextSize = 13.5f;
 
 std::size_t capability_count(const qv::desk::IndexModel& entry) {

@@ -13,8 +13,6 @@ namespace qv::desk {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 bool equals_ascii_folded(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t k = 0; k < a.size(); ++k) {
@@ -34,7 +32,7 @@ std::optional<JsonValue> integer_value(std::string_view t) {
   }
   if (digits.empty()) return std::nullopt;
   for (char c : digits) {
-    if (!is_digit(c)) return std::nullopt;
+    if (!is_ascii_digit(c)) return std::nullopt;
   }
   auto first = digits.find_first_not_of('0');
   std::string text = minus ? "-" : "";
@@ -45,9 +43,9 @@ std::optional<JsonValue> integer_value(std::string_view t) {
 std::optional<JsonValue> decimal_value(std::string_view t) {
   std::string_view body = t;
   if (!body.empty() && (body[0] == '+' || body[0] == '-')) body.remove_prefix(1);
-  if (body.empty() || !(is_digit(body[0]) || body[0] == '.')) return std::nullopt;
+  if (body.empty() || !(is_ascii_digit(body[0]) || body[0] == '.')) return std::nullopt;
   for (char c : body) {
-    if (!(is_digit(c) || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-')) return std::nullopt;
+    if (!(is_ascii_digit(c) || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-')) return std::nullopt;
   }
   std::string text(t);
   char* end = nullptr;

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "text/unicode.hpp"
+
 namespace qv::desk {
 
 namespace {
@@ -14,8 +16,6 @@ constexpr double kClamp = 100000.0;
 constexpr double kClipAbove = 3000.0;
 constexpr double kLeft = -4000.0, kRight = 4520.0, kTop = -4000.0, kBottom = 4340.0;
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // The token as a double when the whole of it is a decimal number: sign,
 // digits with an optional point (or a point and digits), optional exponent.
@@ -23,17 +23,17 @@ std::optional<double> read_number(std::string_view t) {
   std::size_t i = 0;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
   std::size_t int_digits = 0, frac_digits = 0;
-  while (i < t.size() && is_digit(t[i])) ++i, ++int_digits;
+  while (i < t.size() && is_ascii_digit(t[i])) ++i, ++int_digits;
   if (i < t.size() && t[i] == '.') {
     ++i;
-    while (i < t.size() && is_digit(t[i])) ++i, ++frac_digits;
+    while (i < t.size() && is_ascii_digit(t[i])) ++i, ++frac_digits;
   }
   if (int_digits + frac_digits == 0) return std::nullopt;
   if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
     ++i;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
     std::size_t exp_digits = 0;
-    while (i < t.size() && is_digit(t[i])) ++i, ++exp_digits;
+    while (i < t.size() && is_ascii_digit(t[i])) ++i, ++exp_digits;
     if (exp_digits == 0) return std::nullopt;
   }
   if (i != t.size()) return std::nullopt;
@@ -50,7 +50,16 @@ bool is_listed(std::string_view name) {
   return false;
 }
 
-bool is_name_char(char c) { return is_letter(c) || is_digit(c) || c == '-' || c == '_'; }
+bool is_name_char(char c) { return is_ascii_letter(c) || is_ascii_digit(c) || c == '-' || c == '_'; }
+
+// Appends the number `token` to the last command; false when it is not a
+// number or there is no command yet.
+bool add_number(std::string_view token, std::vector<PathCommand>& commands) {
+  const std::optional<double> v = read_number(token);
+  if (!v || commands.empty()) return false;
+  commands.back().values.push_back(*v);
+  return true;
+}
 
 // The commands of a path, or nothing when the path is not plain: only "M"
 // and "L", each with pairs of readable numbers.
@@ -60,16 +69,11 @@ std::optional<std::vector<PathCommand>> plain_path(std::string_view d) {
   bool plain = true;
   auto finish = [&] {
     if (token.empty()) return;
-    auto v = read_number(token);
-    if (!v || commands.empty()) {
-      plain = false;
-    } else {
-      commands.back().values.push_back(*v);
-    }
+    plain = plain && add_number(token, commands);
     token.clear();
   };
   for (char c : d) {
-    if (is_letter(c) && c != 'e' && c != 'E') {
+    if (is_ascii_letter(c) && c != 'e' && c != 'E') {
       finish();
       commands.push_back({c, {}});
     } else if (c == ' ' || c == ',') {
@@ -174,7 +178,7 @@ std::string sanitize_svg_numbers(std::string_view value) {
     token.clear();
   };
   for (char c : value) {
-    if (is_digit(c) || c == '.') {
+    if (is_ascii_digit(c) || c == '.') {
       token += c;
     } else if (c == '+' || c == '-') {
       if (token.empty() || token.back() == 'e' || token.back() == 'E') {

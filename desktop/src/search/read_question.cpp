@@ -16,8 +16,6 @@ namespace {
 constexpr std::string_view kModel = "actuarial_science";
 constexpr std::size_t kMostHits = 6;
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 std::string text_of(const JsonValue* obj, std::string_view key) {
   if (!obj) return {};
   const JsonValue* v = obj->find(key);
@@ -133,13 +131,13 @@ std::pair<std::string, std::string> split_number_unit(std::string_view text) {
   std::size_t i = !s.empty() && (s[0] == '+' || s[0] == '-') ? 1 : 0;
   const std::size_t mantissa_start = i;
   bool digit = false;
-  while (i < s.size() && (is_digit(s[i]) || s[i] == '.')) digit = digit || is_digit(s[i]), ++i;
+  while (i < s.size() && (is_ascii_digit(s[i]) || s[i] == '.')) digit = digit || is_ascii_digit(s[i]), ++i;
   std::size_t end = i;
   if (i > mantissa_start && i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
     std::size_t j = i + 1;
     if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
     const std::size_t digits_start = j;
-    while (j < s.size() && is_digit(s[j])) ++j;
+    while (j < s.size() && is_ascii_digit(s[j])) ++j;
     if (j > digits_start) {
       end = j;
       digit = true;

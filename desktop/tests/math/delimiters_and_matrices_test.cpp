@@ -10,9 +10,8 @@ using test_support::FixedMetrics;
 using test_support::items_of;
 using test_support::texts;
 using test_support::tree;
-
-constexpr float S = 21.0f;
-const float kTol = 1e-3f;
+using test_support::S;
+using test_support::kTol;
 
 class DelimitersAndMatrices : public ::testing::Test {
  protected:

@@ -16,6 +16,10 @@
 
 namespace qv::desk::math::test_support {
 
+// The display size of the layout tests, and their tolerance in pixels.
+inline constexpr float S = 21.0f;
+inline constexpr float kTol = 1e-3f;
+
 struct FixedText : LaidOutText {
   std::string text;
   std::string family;

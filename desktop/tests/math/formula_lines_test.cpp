@@ -12,8 +12,7 @@ namespace {
 
 using test_support::FixedMetrics;
 using test_support::tree;
-
-const float kTol = 1e-3f;
+using test_support::kTol;
 
 class FormulaLines : public ::testing::Test {
  protected:

@@ -9,9 +9,8 @@ namespace {
 using test_support::FixedMetrics;
 using test_support::texts;
 using test_support::tree;
-
-constexpr float S = 21.0f;
-const float kTol = 1e-3f;
+using test_support::S;
+using test_support::kTol;
 
 class ScriptsAndOperators : public test_support::FixedLayoutTest {
  protected:

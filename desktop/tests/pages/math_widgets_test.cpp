@@ -12,7 +12,7 @@
 namespace qv::app {
 namespace {
 
-JsonValue parse(const char* text) { return std::get<JsonValue>(json_parse(text)); }
+JsonValue json_of(const char* text) { return std::get<JsonValue>(json_parse(text)); }
 
 // Every character 0.5 of the size wide.
 float half_em(const std::string& text, float size) { return 0.5f * size * static_cast<float>(text.size()); }
@@ -42,8 +42,8 @@ TEST(EqText, ScriptsAlignToTheTopAndBottomOfTheirLine) {
 
 TEST(ConditionText, StringsAsThemselvesOtherValuesAsJson) {
   EXPECT_EQ(condition_text(JsonValue::string("i > 0")), "i > 0");
-  EXPECT_EQ(condition_text(parse("3")), "3");
-  EXPECT_EQ(condition_text(parse(R"([1, "a", {"k": null}])")), R"([1,"a",{"k":null}])");
+  EXPECT_EQ(condition_text(json_of("3")), "3");
+  EXPECT_EQ(condition_text(json_of(R"([1, "a", {"k": null}])")), R"([1,"a",{"k":null}])");
 }
 
 // The reserved rectangle of an equation that fits: its ascent and descent
@@ -51,7 +51,7 @@ TEST(ConditionText, StringsAsThemselvesOtherValuesAsJson) {
 TEST(ShowFormula, OneLineReservesItsHeightAndPaintsItsItems) {
   test_support::HeadlessGui gui;
   qv::desk::CapData cap;
-  cap.math = parse(R"(["g",[["i","A"],["o","="],["f",["n","1"],["i","x"]]]])");
+  cap.math = json_of(R"(["g",[["i","A"],["o","="],["f",["n","1"],["i","x"]]]])");
   const math::MathBox box = layout_with_fonts(*cap.math, IM_COL32_WHITE, 21.0f);
   ASSERT_GT(box.width, 0.0f);
   ASSERT_TRUE(std::isfinite(box.ascent + box.descent));
@@ -72,7 +72,7 @@ TEST(ShowFormula, OneLineReservesItsHeightAndPaintsItsItems) {
 TEST(ShowFormula, WithoutAUsableTreeTheTextIsShown) {
   test_support::HeadlessGui gui;
   qv::desk::CapData cap;
-  cap.math = parse(R"(["s","not a number"])");  // fails validation
+  cap.math = json_of(R"(["s","not a number"])");  // fails validation
   cap.eq = {{"A = v", 0}, {"n", 1}};
   float height = 0;
   gui.frame([&] {
@@ -86,7 +86,7 @@ TEST(ShowFormula, WithoutAUsableTreeTheTextIsShown) {
 // A condition 300 wide in 200 points shrinks to three quarters of 15.5.
 TEST(ShowMathInline, WideConditionShrinks) {
   test_support::HeadlessGui gui;
-  const JsonValue wide = parse(R"(["g",[["i","a"],["o","+"],["i","b"],["o","+"],["i","c"],["o","+"],["i","d"],)"
+  const JsonValue wide = json_of(R"(["g",[["i","a"],["o","+"],["i","b"],["o","+"],["i","c"],["o","+"],["i","d"],)"
                                R"(["o","+"],["i","e"],["o","+"],["i","f"],["o","+"],["i","g"],["o","+"],["i","h"]]])");
   float reserved_width = 0;
   gui.frame([&] {

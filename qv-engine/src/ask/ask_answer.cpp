@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ask/find_capability.hpp"
+#include "ask/joined_texts.hpp"
 #include "ask/values_agree.hpp"
 #include "engine/answer_json.hpp"
 #include "engine/engine_solve.hpp"
@@ -10,15 +11,6 @@
 namespace qv::ask {
 
 namespace {
-
-std::string joined(const std::vector<std::string>& texts, std::string_view separator) {
-  std::string out;
-  for (const std::string& t : texts) {
-    if (!out.empty()) out += separator;
-    out += t;
-  }
-  return out;
-}
 
 // Why an incomplete reading is incomplete, in the order the user reads it.
 std::vector<std::string> reading_notes(const Candidate& c) {

@@ -13,6 +13,7 @@
 #include "ask/find_capability.hpp"
 #include "ask/form_token_tests.hpp"
 #include "ask/index_words.hpp"
+#include "ask/joined_texts.hpp"
 #include "ask/match_form.hpp"
 #include "ask/model_text_words.hpp"
 #include "ask/read_formulas.hpp"
@@ -38,15 +39,6 @@ bool matches_agree(const FormMatch& a, const FormMatch& b) {
         !same_json_value(input_value_to_json(a.inputs[k].value), input_value_to_json(b.inputs[k].value)))
       return false;
   return true;
-}
-
-std::string joined(const std::vector<std::string>& texts, std::string_view separator) {
-  std::string out;
-  for (const std::string& t : texts) {
-    if (!out.empty()) out += separator;
-    out += t;
-  }
-  return out;
 }
 
 // The question is, token for token, the form's own documented question.

@@ -18,12 +18,6 @@ const OutputSpec* find_output_spec(const Procedure& procedure, std::string_view 
   return nullptr;
 }
 
-const InputSpec* find_input_spec(const Procedure& procedure, std::string_view symbol) {
-  for (const InputSpec& spec : procedure.inputs)
-    if (spec.symbol == symbol) return &spec;
-  return nullptr;
-}
-
 // The primary output's value when it is a finite JSON number.
 std::optional<double> primary_value(const std::vector<OutputValue>& outputs, std::string_view primary) {
   for (const OutputValue& out : outputs) {
@@ -96,6 +90,12 @@ void describe(Answer& a, const Procedure& procedure, const ReadInputs& read, con
 constexpr std::string_view kFailedChecks = "I computed a value but it did not pass the checks, so I am not showing it.";
 
 }  // namespace
+
+const InputSpec* find_input_spec(const Procedure& procedure, std::string_view symbol) {
+  for (const InputSpec& spec : procedure.inputs)
+    if (spec.symbol == symbol) return &spec;
+  return nullptr;
+}
 
 std::string kind_unit(const Pack& pack, std::string_view kind_name) {
   return std::string(kind_unit_view(pack, kind_name));

@@ -12,6 +12,9 @@
 
 namespace qv {
 
+// The declared input `symbol` of the procedure; null when it has none.
+const InputSpec* find_input_spec(const Procedure& procedure, std::string_view symbol);
+
 // The canonical unit of a kind; empty for "number" and for a name the Pack
 // has no kind of.
 std::string kind_unit(const Pack& pack, std::string_view kind_name);

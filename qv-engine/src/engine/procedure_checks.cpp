@@ -13,8 +13,6 @@
 namespace qv {
 namespace {
 
-constexpr double kImaginaryTolerance = 1e-12;
-
 // The real value of a condition's difference; NaN when it cannot be
 // evaluated or is clearly complex.
 double condition_difference(const Condition& condition, const SymbolValues& values) {

@@ -19,12 +19,6 @@ namespace {
 
 Answer invalid(std::string message) { return make_error_answer(Outcome::InvalidInput, message); }
 
-const InputSpec* find_input_spec(const Procedure& procedure, std::string_view symbol) {
-  for (const InputSpec& spec : procedure.inputs)
-    if (spec.symbol == symbol) return &spec;
-  return nullptr;
-}
-
 Answer not_an_input(const Procedure& procedure, std::string_view key, std::string_view name) {
   std::string takes;
   for (const InputSpec& spec : procedure.inputs) {

@@ -10,12 +10,10 @@
 #include "engine/procedure_steps.hpp"
 #include "expr/eval_complex.hpp"
 #include "expr/expr_magnitude.hpp"
+#include "num/float_constants.hpp"
 
 namespace qv {
 namespace {
-
-constexpr double kImaginaryTolerance = 1e-12;
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 bool clearly_complex(const ComplexValue& z) {
   return std::fabs(z.im) > std::max(std::fabs(z.re), 1.0) * kImaginaryTolerance;

@@ -12,6 +12,10 @@
 
 namespace qv {
 
+// The largest imaginary part, beside the real part's size (at least 1), that
+// is still rounding: a value beyond it is complex, not real.
+inline constexpr double kImaginaryTolerance = 1e-12;
+
 // What one call has read so far.
 struct ProcedureWork {
   ReadInputs read;  // si is filled once every input is read

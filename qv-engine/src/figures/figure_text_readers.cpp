@@ -12,9 +12,8 @@ namespace qv::figures {
 
 namespace {
 
-bool ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
-bool name_start(char c) { return ascii_letter(c) || c == '_'; }
+bool name_start(char c) { return is_ascii_letter(c) || c == '_'; }
 bool name_char(char c) { return name_start(c) || ascii_digit(c); }
 
 std::string lower_ascii(std::string_view s) {
@@ -87,7 +86,7 @@ std::optional<std::vector<Assignment>> parse_assignments(std::string_view text) 
     ++i;
     while (i < text.size() && blank(text[i])) ++i;
     const std::size_t value_begin = i;
-    while (i < text.size() && (ascii_letter(text[i]) || ascii_digit(text[i]))) ++i;
+    while (i < text.size() && (is_ascii_letter(text[i]) || ascii_digit(text[i]))) ++i;
     const std::string value = lower_ascii(text.substr(value_begin, i - value_begin));
     static constexpr std::array<std::string_view, 6> kTruth = {"true", "false", "1", "0", "t", "f"};
     if (std::find(kTruth.begin(), kTruth.end(), value) == kTruth.end()) return std::nullopt;
@@ -132,7 +131,7 @@ std::optional<BoolFormula> parse_bool_formula(std::string_view text) {
       continue;
     }
     if (cp == U'0' || cp == U'1') {
-      if (pos < text.size() && (text[pos] == '.' || ascii_letter(text[pos]) || ascii_digit(text[pos])))
+      if (pos < text.size() && (text[pos] == '.' || is_ascii_letter(text[pos]) || ascii_digit(text[pos])))
         return std::nullopt;
       continue;
     }

@@ -7,7 +7,6 @@ namespace qv::figures {
 
 namespace {
 
-bool ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 char to_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 char to_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -17,7 +16,7 @@ std::optional<std::vector<std::string>> letter_pairs(std::string_view text) {
   std::vector<std::string> pairs;
   for (std::size_t i = 0; i < text.size(); i += 2) {
     const char a = text[i], b = text[i + 1];
-    if (!ascii_letter(a) || !ascii_letter(b) || to_lower(a) != to_lower(b)) return std::nullopt;
+    if (!is_ascii_letter(a) || !is_ascii_letter(b) || to_lower(a) != to_lower(b)) return std::nullopt;
     pairs.push_back(std::string{a, b});
   }
   return pairs;

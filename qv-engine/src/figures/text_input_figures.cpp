@@ -15,8 +15,6 @@ namespace qv::figures {
 
 namespace {
 
-bool ascii_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
-
 std::vector<char32_t> code_points(std::string_view s) {
   std::vector<char32_t> out;
   for (std::size_t pos = 0; pos < s.size();) out.push_back(utf8_next(s, pos));
@@ -47,7 +45,7 @@ std::vector<LetterText> next_letter_text_input(const FigureContext& context) {
     std::vector<char32_t> cps = code_points(*text);
     if (cps.size() < 3 || cps.size() > 400) continue;
     const bool letters = std::all_of(cps.begin(), cps.end(), [](char32_t c) {
-      return ascii_letter(c) || c == U' ' || (c > 169 && is_alphabetic(c));
+      return is_ascii_letter(c) || c == U' ' || (c > 169 && is_alphabetic(c));
     });
     if (letters) out.push_back({in.name, std::move(cps)});
   }
@@ -116,14 +114,14 @@ std::optional<FigureContent> letter_shift_figure(const FigureContext& context) {
     if (!text) continue;
     std::string letters_in;
     for (char c : *text)
-      if (ascii_letter(static_cast<unsigned char>(c))) letters_in += c;
+      if (is_ascii_letter(static_cast<unsigned char>(c))) letters_in += c;
     const std::size_t n = letters_in.size();
     if (n < 2 || n > 400) continue;
     for (const FigureOutput& o : context.outputs) {
       if (!o.value.is_string()) continue;
       std::string letters_out;
       for (char c : o.value.as_string())
-        if (ascii_letter(static_cast<unsigned char>(c))) letters_out += c;
+        if (is_ascii_letter(static_cast<unsigned char>(c))) letters_out += c;
       if (letters_out.size() != n) continue;
       std::vector<std::string> categories;
       std::vector<std::optional<double>> shifts;

@@ -24,10 +24,6 @@ Ordering order_of_sign(int c) {
   return c < 0 ? Ordering::Less : c > 0 ? Ordering::Greater : Ordering::Equal;
 }
 
-bool is_small_int_or_float(const PyValue& v) {
-  return v.kind() == Kind::Bool || v.kind() == Kind::Int || v.kind() == Kind::Float;
-}
-
 Ordering compare_bytes(const std::string& a, const std::string& b) {
   const std::size_t n = std::min(a.size(), b.size());
   const int c = n == 0 ? 0 : std::memcmp(a.data(), b.data(), n);

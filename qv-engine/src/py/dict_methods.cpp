@@ -8,7 +8,7 @@ namespace {
 
 using DictFn = PyResult (*)(const PyValue& dict, const PyVec& args);
 
-PyPairs snapshot(const PyValue& dict) {
+PyPairs dict_snapshot(const PyValue& dict) {
   ReadScope read(dict);
   return dict.dict().items;
 }
@@ -16,13 +16,13 @@ PyPairs snapshot(const PyValue& dict) {
 // The keys and values are shared with the dict, not copied.
 PyResult items(const PyValue& dict, const PyVec&) {
   PyVec out;
-  for (auto& [key, value] : snapshot(dict)) out.push_back(py_tuple_new(PyVec{std::move(key), std::move(value)}));
+  for (auto& [key, value] : dict_snapshot(dict)) out.push_back(py_tuple_new(PyVec{std::move(key), std::move(value)}));
   return py_list_new(std::move(out));
 }
 
 PyResult values(const PyValue& dict, const PyVec&) {
   PyVec out;
-  for (auto& pair : snapshot(dict)) out.push_back(std::move(pair.second));
+  for (auto& pair : dict_snapshot(dict)) out.push_back(std::move(pair.second));
   return py_list_new(std::move(out));
 }
 
@@ -31,7 +31,7 @@ PyResult values(const PyValue& dict, const PyVec&) {
 PyResult update(const PyValue& dict, const PyVec& args) {
   if (args.empty()) return missing_argument("update");
   if (!args[0].is(Kind::Dict)) return PyError::unsupported("dict.update with a non-dict");
-  for (auto& [key, value] : snapshot(args[0])) QV_CHECK(py_setitem(dict, key, std::move(value)));
+  for (auto& [key, value] : dict_snapshot(args[0])) QV_CHECK(py_setitem(dict, key, std::move(value)));
   return PyValue::none();
 }
 

@@ -72,8 +72,6 @@ bool dicts_equal(const PyValue& a, const PyValue& b) {
   return true;
 }
 
-bool is_small_int_or_float(const PyValue& v) { return is_small_int(v) || v.is(Kind::Float); }
-
 bool numbers_equal(const PyValue& a, const PyValue& b) {
   if (a.is(Kind::Complex) || b.is(Kind::Complex)) {
     const auto x = py_to_complex(a);

@@ -200,6 +200,7 @@ PyResult py_int_from_float(double d);
 
 // Kind groups of the operators.
 inline bool is_small_int(const PyValue& v) { return v.kind() == Kind::Bool || v.kind() == Kind::Int; }
+inline bool is_small_int_or_float(const PyValue& v) { return is_small_int(v) || v.kind() == Kind::Float; }
 inline bool is_integer(const PyValue& v) { return v.kind() >= Kind::Bool && v.kind() <= Kind::BigInt; }
 inline bool is_rational(const PyValue& v) { return is_integer(v) || v.kind() == Kind::Fraction; }
 inline bool is_real(const PyValue& v) {

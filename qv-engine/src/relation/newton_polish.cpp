@@ -5,12 +5,12 @@
 #include <limits>
 
 #include "relation/relative_residual.hpp"
+#include "num/float_constants.hpp"
 
 namespace qv {
 
 namespace {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr int kMaxSteps = 6;
 
 }  // namespace

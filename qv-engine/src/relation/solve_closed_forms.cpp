@@ -18,13 +18,12 @@
 #include "relation/newton_polish.hpp"
 #include "relation/relative_residual.hpp"
 #include "relation/sign_rule.hpp"
+#include "num/float_constants.hpp"
 
 namespace qv {
 
 namespace {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // Orders of magnitude past these lie outside the normal doubles.
 constexpr double kOverflowOrder = 307.0;
 constexpr double kUnderflowOrder = -307.0;

@@ -38,7 +38,7 @@ std::string match(const DocForm& form, const std::string& question) {
   return out;
 }
 
-DocForm form_of(std::string_view question) {
+DocForm built_form(std::string_view question) {
   std::optional<DocForm> form = build_doc_form(Pack{}, json(question));
   if (!form) ADD_FAILURE() << "no form: " << question;
   return form.value_or(DocForm{});
@@ -46,7 +46,7 @@ DocForm form_of(std::string_view question) {
 
 // A form of one question whose values are all slots (no checks).
 DocForm slots(const std::string& question, const std::string& inputs) {
-  return form_of(R"({"q": ")" + question + R"(", "outcome": "SOLVED", "key": "k", "inputs": )" + inputs + "}");
+  return built_form(R"({"q": ")" + question + R"(", "outcome": "SOLVED", "key": "k", "inputs": )" + inputs + "}");
 }
 
 struct MatchCase {
@@ -55,7 +55,7 @@ struct MatchCase {
 };
 
 TEST(MatchForm, ReadsTheValuesAtTheSlots) {
-  const DocForm form = form_of(R"({
+  const DocForm form = built_form(R"({
     "q": "Accumulated value: P = 1000, i = 0.05, t = 10", "outcome": "SOLVED", "key": "act_accumulated_value",
     "inputs": {"P": 1000.0, "i": 0.05, "t": 10.0},
     "checks": [
@@ -76,7 +76,7 @@ TEST(MatchForm, ReadsTheValuesAtTheSlots) {
 }
 
 TEST(MatchForm, FixedInputsKeepTheirDocumentedValues) {
-  const DocForm form = form_of(R"({
+  const DocForm form = built_form(R"({
     "q": "Annuity-certain: n = 10, i = 0.05", "outcome": "SOLVED", "key": "act_annuity_certain",
     "inputs": {"i": 0.05, "n": "10"},
     "checks": [{"q": "Annuity-certain: n = 10, i = 0.06", "inputs": {"i": 0.06, "n": "10"}}]})");

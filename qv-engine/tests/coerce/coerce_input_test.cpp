@@ -11,11 +11,10 @@
 #include "coerce/input_number.hpp"
 #include "coerce/input_value_text.hpp"
 #include "num/number_print.hpp"
+#include "num/float_constants.hpp"
 
 namespace qv {
 namespace {
-
-constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 
 InputValue T(std::string s) { return InputValue::text(std::move(s)); }
 InputValue I(std::int64_t i) { return InputValue::integer(i); }
@@ -146,7 +145,7 @@ TEST(CoerceInput, IntegerReadsWholeNumbersWrittenExactly) {
       {n, J("null"), "n: None is not a number"},
       {n, J("[1]"), "n: [1] is not a number"},
       {n, J("1e400"), "n: 1e400 is not a number"},
-      {n, F(kNan), "n: nan is not a finite number"},
+      {n, F(kNaN), "n: nan is not a finite number"},
       {n, T("inf"), "n: 'inf' is not a finite number"},
       {n, T("-1e999"), "n: '-1e999' is not a finite number"},
   });
@@ -355,7 +354,7 @@ TEST(InputValueText, DisplayQuotesTextsAndShowsJsonAsTheRuntimePrints) {
       {I(-12), "-12", "-12"},
       {F(1000.0), "1000.0", "1000.0"},
       {F(1e16), "1e+16", "1e+16"},
-      {F(kNan), "nan", "nan"},
+      {F(kNaN), "nan", "nan"},
       {J("true"), "True", "True"},
       {J("null"), "None", "None"},
       {J(R"("abc")"), "'abc'", "'abc'"},

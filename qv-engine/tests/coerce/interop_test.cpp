@@ -6,11 +6,10 @@
 #include "test_support/big_numbers.hpp"
 #include "json/json.hpp"
 #include "coerce/interop.hpp"
+#include "num/float_constants.hpp"
 
 namespace qv {
 namespace {
-
-const double kInf = std::numeric_limits<double>::infinity();
 
 std::string to_json_text(const PyValue& v) { return json_write(py_to_json(v)); }
 

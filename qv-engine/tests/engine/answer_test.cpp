@@ -15,6 +15,7 @@
 #include "engine/spent_answer.hpp"
 #include "engine/outcome.hpp"
 #include "test_support/engine_test_support.hpp"
+#include "num/float_constants.hpp"
 
 namespace qv {
 namespace {
@@ -22,9 +23,6 @@ namespace {
 using engine_test::native_pack;
 using engine_test::parse_json;
 using engine_test::procedure_of;
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // A Float compares by bits so that NaN equals NaN.
 void expect_same_input(const InputValue& got, const InputValue& want, std::string_view context) {

@@ -15,6 +15,7 @@
 #include "engine/split_number_unit.hpp"
 #include "coerce/input_value_text.hpp"
 #include "test_support/engine_test_support.hpp"
+#include "num/float_constants.hpp"
 
 namespace qv {
 namespace {
@@ -23,9 +24,6 @@ using engine_test::document;
 using engine_test::load_test_pack;
 using engine_test::native_pack;
 using engine_test::parse_json;
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 InputValue text(const char* s) { return InputValue::text(s); }
 InputValue json(const char* s) { return InputValue::json(parse_json(s)); }

@@ -13,12 +13,10 @@
 #include "expr/expr_magnitude.hpp"
 #include "expr/expr_sign.hpp"
 #include "expr/lambert_w.hpp"
+#include "num/float_constants.hpp"
 
 namespace qv {
 namespace {
-
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double u = 0x1p-52;
 
 Expr num(double v) { return Expr::number(v); }

@@ -118,4 +118,12 @@ inline NamedInput text_input(std::string name, std::string text) {
   return {std::move(name), InputValue::text(std::move(text))};
 }
 
+// Whether `needle` occurs in `haystack`.
+inline bool contains(const std::string& haystack, const std::string& needle) {
+  return haystack.find(needle) != std::string::npos;
+}
+
+// A JSON document of a test's table.
+inline JsonValue J(std::string_view text) { return engine_test::parse_json(text); }
+
 }  // namespace qv::figure_test

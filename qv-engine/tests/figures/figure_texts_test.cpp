@@ -12,7 +12,7 @@
 namespace qv::figures {
 namespace {
 
-JsonValue J(std::string_view text) { return engine_test::parse_json(text); }
+using figure_test::J;
 
 TEST(EscapeXml, EscapesTheFiveCharactersOnceAndKeepsTheApostrophe) {
   EXPECT_EQ(escape_xml("a<b & \"c\" 'd'"), "a&lt;b &amp; &quot;c&quot; 'd'");

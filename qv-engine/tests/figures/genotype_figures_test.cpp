@@ -10,10 +10,7 @@ namespace qv::figures {
 namespace {
 
 using figure_test::text_input;
-
-bool contains(const std::string& haystack, const std::string& needle) {
-  return haystack.find(needle) != std::string::npos;
-}
+using figure_test::contains;
 
 // The genotype inputs of a request to the genotype procedure.
 std::vector<std::string> genotype_texts(const std::vector<NamedInput>& inputs) {

@@ -11,12 +11,8 @@ namespace qv::figures {
 namespace {
 
 using figure_test::text_input;
-
-bool contains(const std::string& haystack, const std::string& needle) {
-  return haystack.find(needle) != std::string::npos;
-}
-
-JsonValue J(std::string_view text) { return engine_test::parse_json(text); }
+using figure_test::contains;
+using figure_test::J;
 
 std::optional<FigureContent> network(const std::vector<NamedInput>& inputs, std::vector<FigureOutput> outputs = {}) {
   FigureContext context;

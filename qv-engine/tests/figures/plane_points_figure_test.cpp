@@ -12,18 +12,14 @@ namespace qv::figures {
 namespace {
 
 using figure_test::text_input;
-
-bool contains(const std::string& haystack, const std::string& needle) {
-  return haystack.find(needle) != std::string::npos;
-}
+using figure_test::contains;
+using figure_test::J;
 
 std::size_t count(const std::string& haystack, const std::string& needle) {
   std::size_t n = 0;
   for (std::size_t at = haystack.find(needle); at != std::string::npos; at = haystack.find(needle, at + 1)) ++n;
   return n;
 }
-
-JsonValue J(std::string_view text) { return engine_test::parse_json(text); }
 
 FigureContext plane_context(const std::vector<NamedInput>& inputs, std::vector<FigureOutput> outputs) {
   FigureContext context;

@@ -11,8 +11,7 @@ namespace qv::figures {
 namespace {
 
 using figure_test::text_input;
-
-JsonValue J(std::string_view text) { return engine_test::parse_json(text); }
+using figure_test::J;
 
 class TextAndGraphKinds : public ::testing::Test {
  protected:

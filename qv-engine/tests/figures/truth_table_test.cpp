@@ -11,10 +11,7 @@ namespace qv::figures {
 namespace {
 
 using figure_test::text_input;
-
-bool contains(const std::string& haystack, const std::string& needle) {
-  return haystack.find(needle) != std::string::npos;
-}
+using figure_test::contains;
 
 TEST(TruthRows, BitsAndAssignmentTexts) {
   EXPECT_EQ(row_bits(5, 3), (std::vector<int>{1, 0, 1}));

@@ -5,11 +5,10 @@
 #include <string>
 
 #include "num/float_text.hpp"
+#include "num/float_constants.hpp"
 
 namespace qv {
 namespace {
-
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 struct ReadCase {
   const char* text;

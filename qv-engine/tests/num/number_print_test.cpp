@@ -10,12 +10,10 @@
 
 #include "test_support/big_numbers.hpp"
 #include "num/number_print.hpp"
+#include "num/float_constants.hpp"
 
 namespace qv {
 namespace {
-
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 struct ReprCase {
   double x;

@@ -7,6 +7,7 @@
 #include "test_support/exact_match.hpp"
 #include "test_support/value_builders.hpp"
 #include "py/arith.hpp"
+#include "num/float_constants.hpp"
 
 namespace qv {
 namespace {
@@ -38,8 +39,6 @@ void run(const std::vector<UnaryCase>& cases) {
 
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
-const double kInf = std::numeric_limits<double>::infinity();
-const double kNan = std::numeric_limits<double>::quiet_NaN();
 
 PyError operand(const char* op) { return PyError::operand(op); }
 const PyError kBeyond = PyError::unsupported("an integer beyond 64 bits");
@@ -100,7 +99,7 @@ TEST(ArithFloats, FloatStepAndConversions) {
       {"None - 1", py_sub, None(), I(1), operand("-")},
       {"None * 2.0", py_mul, None(), F(2.0), operand("*")},
       {"str / int", py_truediv, S("a"), I(2), operand("/")},
-      {"inf - inf", py_sub, F(kInf), F(kInf), F(kNan)},
+      {"inf - inf", py_sub, F(kInf), F(kInf), F(kNaN)},
   });
 }
 
@@ -176,7 +175,7 @@ TEST(ArithComplex, ComponentsProductAndSmithQuotient) {
       {"(4+2i) / 2", py_truediv, C(4, 2), I(2), C(2, 1)},
       // The naive formula overflows in c*c + d*d; Smith's does not.
       {"(1e300+1e300i) / itself", py_truediv, C(1e300, 1e300), C(1e300, 1e300), C(1, 0)},
-      {"NaN divisor", py_truediv, C(1, 1), C(kNan, 0), C(kNan, kNan)},
+      {"NaN divisor", py_truediv, C(1, 1), C(kNaN, 0), C(kNaN, kNaN)},
       {"complex + str", py_add, C(1, 2), S("a"), operand("+")},
       {"complex * list", py_mul, C(1, 2), L({I(1)}), operand("*")},
       // A big int beyond the double range gives no complex pair.
@@ -198,18 +197,18 @@ TEST(ArithUnary, NegAndAbsByKind) {
       {"abs(Fraction -1/2)", py_abs, Q(-1, 2), Q(1, 2)},
       {"abs(3+4i)", py_abs, C(3, 4), F(5.0)},
       {"abs(0+0i)", py_abs, C(0, 0), F(0.0)},
-      {"abs(inf+NaN i)", py_abs, C(kInf, kNan), F(kInf)},
-      {"abs(NaN-inf i)", py_abs, C(kNan, -kInf), F(kInf)},
-      {"abs(NaN+1i)", py_abs, C(kNan, 1), F(kNan)},
+      {"abs(inf+NaN i)", py_abs, C(kInf, kNaN), F(kInf)},
+      {"abs(NaN-inf i)", py_abs, C(kNaN, -kInf), F(kInf)},
+      {"abs(NaN+1i)", py_abs, C(kNaN, 1), F(kNaN)},
       {"abs(1.5e308+1.5e308i)", py_abs, C(1.5e308, 1.5e308), kOverflow},
       {"abs(str)", py_abs, S("x"), operand("abs")},
       {"abs(None)", py_abs, None(), operand("abs")},
   });
   // The sign bit of a NaN flips too.
-  auto neg_nan = py_neg(F(kNan));
+  auto neg_nan = py_neg(F(kNaN));
   ASSERT_TRUE(neg_nan.ok());
   EXPECT_TRUE(std::signbit(neg_nan.value().as_float()));
-  auto abs_nan = py_abs(F(-kNan));
+  auto abs_nan = py_abs(F(-kNaN));
   ASSERT_TRUE(abs_nan.ok());
   EXPECT_FALSE(std::signbit(abs_nan.value().as_float()));
 }

@@ -10,6 +10,7 @@
 #include "test_support/value_builders.hpp"
 #include "py/compare.hpp"
 #include "py/work.hpp"
+#include "num/float_constants.hpp"
 
 namespace qv {
 namespace {
@@ -24,9 +25,6 @@ std::string ordering_name(Ordering o) {
     default: return "Unordered";
   }
 }
-
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
 
 std::string cmp_text(const PyValue& a, const PyValue& b) {
   auto r = py_cmp(a, b);

@@ -11,13 +11,12 @@
 #include "py/compare.hpp"
 #include "py/containers.hpp"
 #include "py/work.hpp"
+#include "num/float_constants.hpp"
 
 namespace qv {
 namespace {
 
 using namespace qv::test_support;
-
-const double kInf = std::numeric_limits<double>::infinity();
 // "héllo": five code points, six bytes.
 const char* const kHello = "h\xc3\xa9llo";
 

@@ -5,12 +5,10 @@
 
 #include "py/distance.hpp"
 #include "py/work.hpp"
+#include "num/float_constants.hpp"
 
 namespace qv {
 namespace {
-
-const double kInf = std::numeric_limits<double>::infinity();
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 PyValue f(double d) { return PyValue::flt(d); }
 PyValue i(std::int64_t n) { return PyValue::integer(n); }

@@ -7,12 +7,10 @@
 #include "test_support/big_numbers.hpp"
 #include "py/builtins.hpp"
 #include "py/value.hpp"
+#include "num/float_constants.hpp"
 
 namespace qv {
 namespace {
-
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // An int or big int result as decimal text, with its kind.
 std::string int_text(const PyResult& r) {

@@ -7,13 +7,12 @@
 #include "test_support/value_builders.hpp"
 #include "py/builtins.hpp"
 #include "py/work.hpp"
+#include "num/float_constants.hpp"
 
 namespace qv {
 namespace {
 
 using namespace qv::test_support;
-
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 struct MinMaxCase {
   const char* name;

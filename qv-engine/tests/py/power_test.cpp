@@ -7,6 +7,7 @@
 #include "test_support/exact_match.hpp"
 #include "test_support/value_builders.hpp"
 #include "py/power.hpp"
+#include "num/float_constants.hpp"
 
 namespace qv {
 namespace {
@@ -24,8 +25,6 @@ void run(const std::vector<PowCase>& cases) {
 }
 
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
-const double kInf = std::numeric_limits<double>::infinity();
-const double kNan = std::numeric_limits<double>::quiet_NaN();
 const PyError kBeyond = PyError::unsupported("an integer beyond 64 bits");
 const PyError kExactPower = PyError::unsupported("an exact power beyond 100000");
 const PyError kZeroDiv = PyError::zero_division();
@@ -125,11 +124,11 @@ TEST(PowFloats, SpecialValuesAndErrors) {
   run({
       {"0.0 ** -1.0", F(0.0), F(-1.0), kZeroDiv},
       {"-0.0 ** -2", F(-0.0), I(-2), kZeroDiv},
-      {"1.0 ** NaN", F(1.0), F(kNan), F(1.0)},
-      {"NaN ** 0.0", F(kNan), F(0.0), F(1.0)},
-      {"NaN ** -0.0", F(kNan), F(-0.0), F(1.0)},
-      {"NaN ** 1.0", F(kNan), F(1.0), F(kNan)},
-      {"2.0 ** NaN", F(2.0), F(kNan), F(kNan)},
+      {"1.0 ** NaN", F(1.0), F(kNaN), F(1.0)},
+      {"NaN ** 0.0", F(kNaN), F(0.0), F(1.0)},
+      {"NaN ** -0.0", F(kNaN), F(-0.0), F(1.0)},
+      {"NaN ** 1.0", F(kNaN), F(1.0), F(kNaN)},
+      {"2.0 ** NaN", F(2.0), F(kNaN), F(kNaN)},
       {"10.0 ** 400", F(10.0), I(400), kOverflow},
       {"10.0 ** -400", F(10.0), I(-400), F(0.0)},
       {"inf ** 2.0 is no overflow", F(kInf), F(2.0), F(kInf)},
@@ -168,12 +167,12 @@ TEST(PowComplex, GeneralExponents) {
       {"(0+0i) ** (0.5+0i)", C(0, 0), C(0.5, 0), C(0, 0)},
       {"(0+0i) ** (0+1i)", C(0, 0), C(0, 1), kZeroDiv},
       {"(0+0i) ** (-0.5+0i)", C(0, 0), C(-0.5, 0), kZeroDiv},
-      {"(0+0i) ** (1+NaN i)", C(0, 0), C(1, kNan), kZeroDiv},
+      {"(0+0i) ** (1+NaN i)", C(0, 0), C(1, kNaN), kZeroDiv},
       {"2 ** 1i", I(2), C(0, 1), C(0.7692389013639721, 0.6389612763136348)},
       // |c| above 100 leaves repeated squaring for the polar form.
       {"(1+0i) ** 101", C(1, 0), I(101), C(1, 0)},
       {"(10+0i) ** 400.5", C(10, 0), F(400.5), kOverflow},
-      {"(inf+0i) ** 0.5 is no overflow", C(kInf, 0), C(0.5, 0), C(kInf, kNan)},
+      {"(inf+0i) ** 0.5 is no overflow", C(kInf, 0), C(0.5, 0), C(kInf, kNaN)},
   });
 }
 

@@ -7,12 +7,10 @@
 #include "test_support/big_numbers.hpp"
 #include "py/repr.hpp"
 #include "py/value.hpp"
+#include "num/float_constants.hpp"
 
 namespace qv {
 namespace {
-
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 PyValue s(const char* text) { return py_str_new(text); }
 PyValue i(std::int64_t n) { return PyValue::integer(n); }

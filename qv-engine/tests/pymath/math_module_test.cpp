@@ -10,12 +10,10 @@
 #include "py/convert.hpp"
 #include "py/value.hpp"
 #include "pymath/math_module.hpp"
+#include "num/float_constants.hpp"
 
 namespace qv {
 namespace {
-
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 PyValue f(double d) { return PyValue::flt(d); }
 PyValue i(std::int64_t n) { return PyValue::integer(n); }

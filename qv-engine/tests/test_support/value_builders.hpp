@@ -8,13 +8,14 @@
 #include <limits>
 #include <utility>
 
+#include "num/float_constants.hpp"
 #include "py/value.hpp"
 #include "test_support/big_numbers.hpp"
 
 namespace qv::test_support {
 
-inline constexpr double kInf = std::numeric_limits<double>::infinity();
-inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using qv::kInf;
+using qv::kNaN;
 
 PyValue I(std::int64_t i);
 PyValue F(double d);
