@@ -41,6 +41,7 @@ JsonValue string_array(const std::vector<std::string>& texts) {
 
 JsonValue answer_to_json(const Answer& a) {
   JsonObject m;
+  m.reserve(12);  // every member an answer can have
   m.emplace_back("outcome", JsonValue::string(std::string(outcome_code(a.outcome))));
   m.emplace_back("message", JsonValue::string(a.message));
   // JsonValue::number writes a non-finite double as null.
