@@ -5,20 +5,18 @@
 #include <optional>
 #include <utility>
 
+#include "json/plain_cursor.hpp"
+
 namespace qv {
 namespace {
 
-// The quick JSON reader's limits, so that nothing is read here that it
-// would leave to the full reader.
-constexpr std::size_t kPlainLength = 1 << 16;
-constexpr std::size_t kPlainMembers = 32;
-
 constexpr std::string_view kNull = "null";
 
-class RequestReader {
+// Reads a usual request within the quick JSON reader's limits, so that
+// nothing is read here that it would leave to the full reader.
+class RequestReader : PlainCursor {
  public:
-  RequestReader(std::string_view text, PlainRequest& out)
-      : p_(text.data()), end_(text.data() + text.size()), out_(out) {}
+  RequestReader(std::string_view text, PlainRequest& out) : PlainCursor(text), out_(out) {}
 
   bool read() {
     out_.args.key.clear();
@@ -43,17 +41,6 @@ class RequestReader {
   }
 
  private:
-  static bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-  static bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-  void skip_blanks() {
-    while (p_ != end_ && is_blank(*p_)) ++p_;
-  }
-  bool take(char c) {
-    if (p_ == end_ || *p_ != c) return false;
-    ++p_;
-    return true;
-  }
   bool at(char c) const { return p_ != end_ && *p_ == c; }
 
   // A string of printable ASCII without escapes; its text without the quotes.
@@ -247,8 +234,6 @@ class RequestReader {
     std::size_t value_size;
   };
 
-  const char* p_;
-  const char* end_;
   PlainRequest& out_;
   bool seen_key_ = false, seen_inputs_ = false, seen_target_ = false;
   std::string_view key_text_ = kNull, target_text_ = kNull;

@@ -4,21 +4,17 @@
 #include <string>
 #include <utility>
 
+#include "json/plain_cursor.hpp"
+
 namespace qv {
 namespace {
 
-// Longer documents (a model's data) are left to the full reader: they are
-// seldom plain, and reading one twice would be wasted.
-constexpr std::size_t kPlainLength = 1 << 16;
 // Deeper documents are left to the full reader.
 constexpr int kPlainDepth = 8;
-// Members of one object searched for a repeated key; longer objects are left
-// to the full reader.
-constexpr std::size_t kPlainMembers = 32;
 
-class PlainReader {
+class PlainReader : PlainCursor {
  public:
-  explicit PlainReader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+  explicit PlainReader(std::string_view text) : PlainCursor(text) {}
 
   std::optional<JsonValue> document() {
     skip_blanks();
@@ -29,17 +25,6 @@ class PlainReader {
   }
 
  private:
-  static bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-  static bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-  void skip_blanks() {
-    while (p_ != end_ && is_blank(*p_)) ++p_;
-  }
-  bool take(char c) {
-    if (p_ == end_ || *p_ != c) return false;
-    ++p_;
-    return true;
-  }
   bool take_word(std::string_view word) {
     if (std::size_t(end_ - p_) < word.size() || std::string_view(p_, word.size()) != word) return false;
     p_ += word.size();
@@ -157,8 +142,6 @@ class PlainReader {
     return JsonValue::object(std::move(members));
   }
 
-  const char* p_;
-  const char* end_;
   bool failed_ = false;
 };
 
