@@ -43,23 +43,6 @@ class RequestReader : PlainCursor {
  private:
   bool at(char c) const { return p_ != end_ && *p_ == c; }
 
-  // A string of printable ASCII without escapes; its text without the quotes.
-  bool string(std::string_view& out) {
-    if (!take('"')) return false;
-    const char* start = p_;
-    while (p_ != end_) {
-      const unsigned char c = static_cast<unsigned char>(*p_);
-      if (c == '"') {
-        out = std::string_view(start, std::size_t(p_ - start));
-        ++p_;
-        return true;
-      }
-      if (c < 0x20 || c >= 0x7F || c == '\\') return false;
-      ++p_;
-    }
-    return false;
-  }
-
   // -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
   bool number(std::string_view& out) {
     const char* start = p_;

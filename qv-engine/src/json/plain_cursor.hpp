@@ -30,6 +30,24 @@ class PlainCursor {
     return true;
   }
 
+  // A string of printable ASCII without escapes: its text without the
+  // quotes. An escape or any other byte gives up.
+  bool string(std::string_view& out) {
+    if (!take('"')) return false;
+    const char* start = p_;
+    while (p_ != end_) {
+      const unsigned char c = static_cast<unsigned char>(*p_);
+      if (c == '"') {
+        out = std::string_view(start, std::size_t(p_ - start));
+        ++p_;
+        return true;
+      }
+      if (c < 0x20 || c >= 0x7F || c == '\\') return false;
+      ++p_;
+    }
+    return false;
+  }
+
   const char* p_;
   const char* end_;
 };

@@ -56,24 +56,6 @@ class PlainReader : PlainCursor {
     }
   }
 
-  // Printable ASCII up to the closing quote; an escape or any other byte
-  // gives up.
-  bool string(std::string_view& out) {
-    ++p_;  // the opening quote
-    const char* start = p_;
-    while (p_ != end_) {
-      const unsigned char c = static_cast<unsigned char>(*p_);
-      if (c == '"') {
-        out = std::string_view(start, std::size_t(p_ - start));
-        ++p_;
-        return true;
-      }
-      if (c < 0x20 || c >= 0x7F || c == '\\') return false;
-      ++p_;
-    }
-    return false;
-  }
-
   // -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?, kept as written. What
   // follows must end it: a blank, a comma, a closing bracket or the end.
   JsonValue number() {
@@ -125,7 +107,7 @@ class PlainReader : PlainCursor {
       for (;;) {
         skip_blanks();
         std::string_view key;
-        if (p_ == end_ || *p_ != '"' || !string(key)) return fail();
+        if (!string(key)) return fail();
         if (members.size() == kPlainMembers) return fail();
         for (const JsonMember& m : members)
           if (m.first == key) return fail();
