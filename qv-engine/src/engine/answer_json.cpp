@@ -1,11 +1,14 @@
 #include "engine/answer_json.hpp"
 
+#include <array>
 #include <cstring>
 #include <new>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/reused_text.hpp"
 
 namespace qv {
 namespace {
@@ -116,8 +119,13 @@ struct WrittenDescription {
   std::string text;
 
   bool describes(const Answer& a) const {
-    return valid && target == a.target && phrase == a.phrase && name == a.name && equation == a.equation &&
-           assumptions == a.assumptions;
+    if (!valid || target.has_value() != a.target.has_value() || (target && !same_text(*target, *a.target)))
+      return false;
+    if (!same_text(phrase, a.phrase) || !same_text(name, a.name) || !same_text(equation, a.equation)) return false;
+    if (assumptions.size() != a.assumptions.size()) return false;
+    for (std::size_t k = 0; k < assumptions.size(); ++k)
+      if (!same_text(assumptions[k], a.assumptions[k])) return false;
+    return true;
   }
   void keep(const Answer& a, std::string_view written) {
     valid = false;
@@ -147,6 +155,15 @@ void write_description_once(std::string& out, const Answer& a) {
   t_description.keep(a, std::string_view(out).substr(start));
 }
 
+
+// 1 for each byte a JSON string does not hold as it is: a control
+// character, a quote, a backslash, and every byte of non-ASCII text (which
+// the writer checks for valid UTF-8).
+constexpr std::array<unsigned char, 256> kNeedsCare = [] {
+  std::array<unsigned char, 256> marks{};
+  for (std::size_t b = 0; b < marks.size(); ++b) marks[b] = b < 0x20 || b >= 0x80 || b == '"' || b == '\\';
+  return marks;
+}();
 
 // The answer gathered on the stack and appended to the output in a few
 // pieces: an answer is some dozens of short texts.
@@ -179,16 +196,16 @@ class Gathered {
       if (s.size() + 2 > kRoom - n_) flush();
       // Copied and checked in one pass; kept only when every byte is plain.
       char* q = buf_ + n_;
-      *q++ = '"';
-      bool plain = true;
-      for (const char c : s) {
-        const auto b = static_cast<unsigned char>(c);
-        plain = plain && b >= 0x20 && b < 0x80 && b != '"' && b != '\\';
-        *q++ = c;
+      q[0] = '"';
+      unsigned char marks = 0;
+      for (std::size_t k = 0; k < s.size(); ++k) {
+        const auto b = static_cast<unsigned char>(s[k]);
+        q[k + 1] = char(b);
+        marks |= kNeedsCare[b];
       }
-      *q++ = '"';
-      if (plain) {
-        n_ = std::size_t(q - buf_);
+      if (marks == 0) {
+        q[s.size() + 1] = '"';
+        n_ += s.size() + 2;
         return;
       }
     }

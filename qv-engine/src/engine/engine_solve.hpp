@@ -17,4 +17,9 @@ namespace qv {
 Answer engine_solve(const Pack& model, std::string_view key, const std::vector<NamedInput>& inputs,
                     const std::optional<std::string>& target);
 
+// The same answer built in `out`, every field of it set: a caller answering
+// many requests keeps one Answer, whose texts and lists keep their storage.
+void engine_solve_into(Answer& out, const Pack& model, std::string_view key, const std::vector<NamedInput>& inputs,
+                       const std::optional<std::string>& target);
+
 }  // namespace qv

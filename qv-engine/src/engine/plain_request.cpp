@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include "engine/quick_number.hpp"
+#include "engine/reused_text.hpp"
 #include "json/plain_cursor.hpp"
 
 namespace qv {
@@ -74,9 +76,9 @@ class RequestReader : PlainCursor {
     skip_blanks();
     if (!take(':')) return false;
     skip_blanks();
-    if (name == "key") return once(seen_key_) && key();
-    if (name == "inputs") return once(seen_inputs_) && inputs();
-    if (name == "target") return once(seen_target_) && target();
+    if (same_text(name, "key")) return once(seen_key_) && key();
+    if (same_text(name, "inputs")) return once(seen_inputs_) && inputs();
+    if (same_text(name, "target")) return once(seen_target_) && target();
     return false;
   }
 
@@ -91,7 +93,7 @@ class RequestReader : PlainCursor {
     const char* start = p_;
     std::string_view text;
     if (!string(text)) return false;
-    out_.args.key.assign(text);
+    reuse_text(out_.args.key, text);
     key_text_ = std::string_view(start, std::size_t(p_ - start));
     return true;
   }
@@ -105,10 +107,7 @@ class RequestReader : PlainCursor {
     const char* start = p_;
     std::string_view text;
     if (!string(text)) return false;
-    if (out_.args.target)
-      out_.args.target->assign(text);
-    else
-      out_.args.target.emplace(text);
+    reuse_text(out_.args.target, text);
     target_text_ = std::string_view(start, std::size_t(p_ - start));
     return true;
   }
@@ -122,7 +121,7 @@ class RequestReader : PlainCursor {
 
   bool known_name(std::size_t count, std::string_view name) const {
     for (std::size_t k = 0; k < count; ++k)
-      if (out_.args.inputs[k].name == name) return true;
+      if (same_text(out_.args.inputs[k].name, name)) return true;
     return false;
   }
 
@@ -130,13 +129,26 @@ class RequestReader : PlainCursor {
     std::string_view text;
     if (at('"')) {
       if (!string(text)) return false;
-      input.value = InputValue::text(std::string(text));
+      if (auto* kept = std::get_if<std::string>(&input.value.data))
+        kept->assign(text);
+      else
+        input.value = InputValue::text(std::string(text));
       return true;
     }
     if (!number(text)) return false;
-    std::optional<InputValue> value = number_input_value(text);
-    if (!value) return false;  // kept as JSON by the full path
-    input.value = std::move(*value);
+    // The usual number is set in place; any other is read as
+    // json_to_input_value reads it.
+    const QuickNumber quick = read_quick_number(text);
+    if (quick.form == QuickNumber::Form::Integer) {
+      input.value.data = quick.integer;
+    } else if (quick.form == QuickNumber::Form::Decimal) {
+      json_note_number_text(quick.value, text);  // the answer writes it back
+      input.value.data = quick.value;
+    } else {
+      std::optional<InputValue> value = number_input_value(text);
+      if (!value) return false;  // kept as JSON by the full path
+      input.value = std::move(*value);
+    }
     return true;
   }
 
@@ -154,7 +166,7 @@ class RequestReader : PlainCursor {
         if (!take(':')) return false;
         skip_blanks();
         NamedInput& input = slot(count);
-        input.name.assign(name);
+        reuse_text(input.name, name);
         const char* value_start = p_;
         if (!input_value(input)) return false;
         member_texts_[count] = {quoted_name.data(), quoted_name.size(), value_start, std::size_t(p_ - value_start)};
@@ -165,7 +177,8 @@ class RequestReader : PlainCursor {
         skip_blanks();
       }
     }
-    out_.args.inputs.resize(count, {std::string(), InputValue::integer(0)});
+    std::vector<NamedInput>& inputs = out_.args.inputs;
+    if (inputs.size() > count) inputs.erase(inputs.begin() + std::ptrdiff_t(count), inputs.end());
     return true;
   }
 

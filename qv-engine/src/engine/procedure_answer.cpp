@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "engine/outcome.hpp"
+#include "engine/quick_number.hpp"
+#include "engine/reused_text.hpp"
 #include "engine/spent_answer.hpp"
 
 namespace qv {
@@ -14,7 +16,7 @@ constexpr double kResidualTolerance = 1e-9;
 
 const OutputSpec* find_output_spec(const Procedure& procedure, std::string_view symbol) {
   for (const OutputSpec& spec : procedure.outputs)
-    if (spec.symbol == symbol) return &spec;
+    if (same_text(spec.symbol, symbol)) return &spec;
   return nullptr;
 }
 
@@ -22,6 +24,11 @@ const OutputSpec* find_output_spec(const Procedure& procedure, std::string_view 
 std::optional<double> primary_value(const std::vector<OutputValue>& outputs, std::string_view primary) {
   for (const OutputValue& out : outputs) {
     if (out.symbol != primary) continue;
+    if (!out.value.is_number()) return std::nullopt;
+    // The runtime writes its outputs as the JSON writer does: mostly such
+    // decimals as are read at once.
+    const QuickNumber quick = read_quick_number(out.value.number_text());
+    if (quick.form == QuickNumber::Form::Decimal) return quick.value;
     const std::optional<double> d = out.value.as_double();
     if (d && std::isfinite(*d)) return d;
     return std::nullopt;
@@ -36,13 +43,6 @@ std::string_view kind_unit_view(const Pack& pack, std::string_view kind_name) {
   return it != pack.kinds.end() ? std::string_view(it->second.unit) : std::string_view();
 }
 
-void assign_text(std::optional<std::string>& field, std::string_view text) {
-  if (field)
-    field->assign(text);
-  else
-    field.emplace(text);
-}
-
 // Numeric inputs in the order first given, then text inputs by name. Written
 // into `inputs`, whose elements keep their storage.
 void answer_inputs(std::vector<AnswerInput>& inputs, const Procedure& procedure, const ReadInputs& read,
@@ -52,11 +52,12 @@ void answer_inputs(std::vector<AnswerInput>& inputs, const Procedure& procedure,
   for (const auto& [name, value] : read.si) {
     const InputSpec* spec = find_input_spec(procedure, name);
     AnswerInput& in = inputs[k++];
-    in.name.assign(name);
-    in.unit.assign(spec ? kind_unit_view(pack, spec->kind) : std::string_view());
+    reuse_text(in.name, name);
+    reuse_text(in.unit, spec ? kind_unit_view(pack, spec->kind) : std::string_view());
     in.value = value;
     in.text.clear();
   }
+  if (read.text_inputs.empty()) return;
   // Sorted, so that answers to equal requests are equal whatever order the
   // texts were given in.
   std::vector<const std::pair<std::string, std::string>*> texts;
@@ -65,10 +66,18 @@ void answer_inputs(std::vector<AnswerInput>& inputs, const Procedure& procedure,
   std::sort(texts.begin(), texts.end(), [](auto* a, auto* b) { return a->first < b->first; });
   for (const auto* entry : texts) {
     AnswerInput& in = inputs[k++];
-    in.name.assign(entry->first);
+    reuse_text(in.name, entry->first);
     in.unit.clear();
     in.value = std::numeric_limits<double>::quiet_NaN();
-    in.text.assign(entry->second);
+    reuse_text(in.text, entry->second);
+  }
+}
+
+void copy_si(SiValues& si, const SiValues& from) {
+  if (si.size() != from.size()) si.resize(from.size());
+  for (std::size_t k = 0; k < from.size(); ++k) {
+    reuse_text(si[k].first, from[k].first);
+    si[k].second = from[k].second;
   }
 }
 
@@ -76,14 +85,14 @@ void answer_inputs(std::vector<AnswerInput>& inputs, const Procedure& procedure,
 // caller has set.
 void describe(Answer& a, const Procedure& procedure, const ReadInputs& read, const Pack& pack) {
   const OutputSpec* primary = find_output_spec(procedure, procedure.primary);
-  assign_text(a.unit, kind_unit_view(pack, primary ? std::string_view(primary->kind) : std::string_view()));
-  assign_text(a.solved_for, procedure.primary);
-  assign_text(a.target, procedure.primary);
-  a.si = read.si;
-  a.phrase.assign(primary ? std::string_view(primary->meaning) : std::string_view());
-  a.name.assign(procedure.name);
-  a.equation.assign(procedure.method);
-  a.assumptions = procedure.assumptions;
+  reuse_text(a.unit, kind_unit_view(pack, primary ? std::string_view(primary->kind) : std::string_view()));
+  reuse_text(a.solved_for, procedure.primary);
+  reuse_text(a.target, procedure.primary);
+  copy_si(a.si, read.si);
+  reuse_text(a.phrase, primary ? std::string_view(primary->meaning) : std::string_view());
+  reuse_text(a.name, procedure.name);
+  reuse_text(a.equation, procedure.method);
+  reuse_texts(a.assumptions, procedure.assumptions);
   answer_inputs(a.inputs, procedure, read, pack);
 }
 
@@ -93,7 +102,7 @@ constexpr std::string_view kFailedChecks = "I computed a value but it did not pa
 
 const InputSpec* find_input_spec(const Procedure& procedure, std::string_view symbol) {
   for (const InputSpec& spec : procedure.inputs)
-    if (spec.symbol == symbol) return &spec;
+    if (same_text(spec.symbol, symbol)) return &spec;
   return nullptr;
 }
 
@@ -127,10 +136,9 @@ Answer finish_answer(const Procedure& procedure, std::vector<OutputValue> output
   return a;
 }
 
-Answer finish_answer_of_pairs(const Procedure& procedure, std::vector<OutputPair>&& pairs, double residual,
-                              const ReadInputs& read, const Pack& pack) {
+void finish_answer_in(Answer& a, const Procedure& procedure, std::vector<OutputPair>&& pairs, double residual,
+                      const ReadInputs& read, const Pack& pack) {
   const bool passed = residual <= kResidualTolerance;  // NaN fails
-  Answer a = take_spent_answer();
   a.outcome = passed ? Outcome::Solved : Outcome::InternalError;
   if (passed) {
     a.message.clear();
@@ -138,17 +146,23 @@ Answer finish_answer_of_pairs(const Procedure& procedure, std::vector<OutputPair
     for (std::size_t k = 0; k < pairs.size(); ++k) {
       OutputValue& out = a.values[k];
       const OutputSpec* spec = find_output_spec(procedure, pairs[k].symbol);
-      out.symbol.assign(pairs[k].symbol);
+      reuse_text(out.symbol, pairs[k].symbol);
       out.value = std::move(pairs[k].value);
-      out.unit.assign(spec ? kind_unit_view(pack, spec->kind) : std::string_view());
+      reuse_text(out.unit, spec ? kind_unit_view(pack, spec->kind) : std::string_view());
     }
     a.value = primary_value(a.values, procedure.primary);
   } else {
-    a.message.assign(kFailedChecks);
+    reuse_text(a.message, kFailedChecks);
     a.value.reset();
     a.values.clear();
   }
   describe(a, procedure, read, pack);
+}
+
+Answer finish_answer_of_pairs(const Procedure& procedure, std::vector<OutputPair>&& pairs, double residual,
+                              const ReadInputs& read, const Pack& pack) {
+  Answer a = take_spent_answer();
+  finish_answer_in(a, procedure, std::move(pairs), residual, read, pack);
   return a;
 }
 
@@ -160,7 +174,7 @@ SymbolValues read_symbol_values(const ReadInputs& read) {
 
 void set_read_value(SiValues& values, std::string_view name, double value) {
   for (auto& entry : values)
-    if (entry.first == name) {
+    if (same_text(entry.first, name)) {
       entry.second = value;
       return;
     }
@@ -170,7 +184,7 @@ void set_read_value(SiValues& values, std::string_view name, double value) {
 void set_read_text(std::vector<std::pair<std::string, std::string>>& texts, std::string_view name,
                    std::string_view text) {
   for (auto& entry : texts)
-    if (entry.first == name) {
+    if (same_text(entry.first, name)) {
       entry.second.assign(text);
       return;
     }

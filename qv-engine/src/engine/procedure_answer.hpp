@@ -43,8 +43,12 @@ SymbolValues read_symbol_values(const ReadInputs& read);
 Answer finish_answer(const Procedure& procedure, std::vector<OutputValue> outputs, double residual,
                      const ReadInputs& read, const Pack& pack);
 // The same answer with the outputs collected from `pairs` as collect_outputs
-// collects them, built in the storage of an answer the thread has spent
-// (engine/spent_answer.hpp).
+// collects them, built in `a`: every field is set, and a text or list that
+// already holds what it should keeps its storage untouched (an answer is
+// usually built where the last one of the same procedure was).
+void finish_answer_in(Answer& a, const Procedure& procedure, std::vector<OutputPair>&& pairs, double residual,
+                      const ReadInputs& read, const Pack& pack);
+// finish_answer_in on an answer the thread has spent (engine/spent_answer.hpp).
 Answer finish_answer_of_pairs(const Procedure& procedure, std::vector<OutputPair>&& pairs, double residual,
                               const ReadInputs& read, const Pack& pack);
 

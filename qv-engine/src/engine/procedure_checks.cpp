@@ -7,6 +7,7 @@
 
 #include "engine/error_answers.hpp"
 #include "engine/procedure_steps.hpp"
+#include "engine/reused_text.hpp"
 #include "engine/outcome.hpp"
 #include "expr/eval_complex.hpp"
 
@@ -34,13 +35,21 @@ bool condition_holds(std::string_view op, double d) {
   return false;
 }
 
+bool is_missing(const InputSpec& spec, const ProcedureWork& work) {
+  return spec.required && !work.args.contains(spec.symbol);
+}
+
 }  // namespace
 
 std::optional<Answer> missing_inputs_answer(const Procedure& procedure, std::string_view key,
                                             const ProcedureWork& work) {
+  // Mostly nothing is missing: looked for before any text is built.
+  if (std::none_of(procedure.inputs.begin(), procedure.inputs.end(),
+                   [&](const InputSpec& spec) { return is_missing(spec, work); }))
+    return std::nullopt;
   std::string symbols, meanings;
   for (const InputSpec& spec : procedure.inputs) {
-    if (!spec.required || work.args.contains(spec.symbol)) continue;
+    if (!is_missing(spec, work)) continue;
     if (!symbols.empty()) {
       symbols += ", ";
       meanings += "; ";
@@ -55,9 +64,9 @@ std::optional<Answer> missing_inputs_answer(const Procedure& procedure, std::str
 
 std::optional<Answer> check_inputs(const Procedure& procedure, const ProcedureWork& work) {
   for (const InputSpec& spec : procedure.inputs) {
-    if (spec.kind != "integer") continue;
+    if (!same_text(spec.kind, "integer")) continue;
     for (const auto& [name, value] : work.read.si)
-      if (name == spec.symbol && !(value == std::trunc(value)))
+      if (same_text(name, spec.symbol) && !(value == std::trunc(value)))
         return reject_answer(procedure, work.read.si, spec.symbol + " must be a whole number");
   }
   if (procedure.conditions.empty()) return std::nullopt;

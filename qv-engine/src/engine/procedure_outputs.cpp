@@ -53,14 +53,23 @@ double equations_residual(const Procedure& procedure, const SymbolValues& values
 
 }  // namespace
 
-Answer compute_native(const Pack& model, const Procedure& procedure, std::string_view key,
-                      const ProcedureWork& work) {
-  if (model.native == nullptr) return internal_error_answer();
+void compute_native(Answer& out, const Pack& model, const Procedure& procedure, std::string_view key,
+                    const ProcedureWork& work) {
+  if (model.native == nullptr) {
+    out = internal_error_answer();
+    return;
+  }
   NativeOutcome outcome = model.native(key, work.args);
-  if (const auto* rejected = outcome.as_rejected()) return reject_answer(procedure, work.read.si, rejected->reason);
+  if (const auto* rejected = outcome.as_rejected()) {
+    out = reject_answer(procedure, work.read.si, rejected->reason);
+    return;
+  }
   auto* done = std::get_if<NativeOutcome::Done>(&outcome.result);
-  if (done == nullptr) return internal_error_answer();
-  return finish_answer_of_pairs(procedure, std::move(done->outputs), done->residual, work.read, model);
+  if (done == nullptr) {
+    out = internal_error_answer();
+    return;
+  }
+  finish_answer_in(out, procedure, std::move(done->outputs), done->residual, work.read, model);
 }
 
 Answer compute_expressions(const Pack& model, const Procedure& procedure, const ProcedureWork& work) {

@@ -34,8 +34,9 @@ std::optional<Answer> missing_inputs_answer(const Procedure& procedure, std::str
 std::optional<Answer> check_inputs(const Procedure& procedure, const ProcedureWork& work);
 
 // The outputs through the model's native entry, or from the expressions.
-Answer compute_native(const Pack& model, const Procedure& procedure, std::string_view key,
-                      const ProcedureWork& work);
+// The native answer is built in `out` (finish_answer_in).
+void compute_native(Answer& out, const Pack& model, const Procedure& procedure, std::string_view key,
+                    const ProcedureWork& work);
 Answer compute_expressions(const Pack& model, const Procedure& procedure, const ProcedureWork& work);
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include <new>
 #include <utility>
 
+#include "engine/quick_number.hpp"
 #include "text/unicode.hpp"
 
 namespace qv {
@@ -59,6 +60,17 @@ void note_input_digits(std::string_view t, double d) {
   if (n == lead || n - lead > kReadBackDigits) return;
   const int exp = int(whole) - int(lead) - 1 + exp10;
   json_note_number_digits(d, std::string_view(mantissa + lead, n - lead), exp);
+}
+
+// The usual number read at once (engine/quick_number.hpp); nothing for any
+// other text.
+std::optional<InputValue> quick_input_value(std::string_view text) {
+  const QuickNumber quick = read_quick_number(text);
+  if (quick.form == QuickNumber::Form::Integer) return InputValue::integer(quick.integer);
+  if (quick.form != QuickNumber::Form::Decimal) return std::nullopt;
+  // The answer writes the number back: the writer is told its text.
+  json_note_number_text(quick.value, text);
+  return InputValue::flt(quick.value);
 }
 
 NamedInput pair_element(const JsonValue& element) {
@@ -151,6 +163,7 @@ bool write_member(std::string& out, const JsonValue& request, std::string_view n
 InputValue json_to_input_value(const JsonValue& v) {
   switch (v.type()) {
     case JsonType::Number: {
+      if (const std::optional<InputValue> quick = quick_input_value(v.number_text())) return *quick;
       if (const auto i = integer_literal(v.number_text())) return InputValue::integer(*i);
       const std::optional<double> d = v.as_double();
       // A number beyond the doubles (1e400) keeps its text, so that a
@@ -219,9 +232,9 @@ std::optional<double> exact_decimal(std::string_view t) {
   return d;
 }
 
-}  // namespace
-
-std::optional<InputValue> number_input_value(std::string_view text) {
+// Any number text: the integer literal, the exact decimal, then the full
+// reader.
+std::optional<InputValue> general_number_input_value(std::string_view text) {
   // Only digits after the sign can make an integer literal.
   bool whole = true;
   for (const char c : text) whole = whole && c != '.' && c != 'e' && c != 'E';
@@ -233,6 +246,13 @@ std::optional<InputValue> number_input_value(std::string_view text) {
   if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(d)) return std::nullopt;
   note_input_digits(text, d);
   return InputValue::flt(d);
+}
+
+}  // namespace
+
+std::optional<InputValue> number_input_value(std::string_view text) {
+  if (std::optional<InputValue> quick = quick_input_value(text)) return quick;
+  return general_number_input_value(text);
 }
 
 SolveArguments request_to_arguments(const JsonValue& request) {

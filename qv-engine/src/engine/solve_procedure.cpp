@@ -6,6 +6,7 @@
 #include "text/echo_text.hpp"
 #include "engine/procedure_steps.hpp"
 #include "engine/outcome.hpp"
+#include "engine/spent_answer.hpp"
 
 namespace qv {
 namespace {
@@ -38,26 +39,44 @@ struct ReusedWork {
 
 }  // namespace
 
-Answer solve_procedure(const Pack& model, std::string_view key, const std::vector<NamedInput>& inputs,
-                       const std::optional<std::string>& /*target*/) {
+void solve_procedure_into(Answer& out, const Pack& model, std::string_view key,
+                          const std::vector<NamedInput>& inputs) {
   const Procedure* procedure = find_procedure(model, key);
   if (procedure == nullptr) {
     std::string message = "unknown capability '";
     message.append(shorten_echo(key)).append("'");
-    return make_error_answer(Outcome::InvalidInput, message);
+    out = make_error_answer(Outcome::InvalidInput, message);
+    return;
   }
+  solve_found_procedure(out, model, *procedure, key, inputs);
+}
 
+void solve_found_procedure(Answer& out, const Pack& model, const Procedure& procedure, std::string_view key,
+                           const std::vector<NamedInput>& inputs) {
   ReusedWork reused;
   ProcedureWork& work = reused.work;
   work.read.si.reserve(inputs.size());
   work.args.reserve(inputs.size());
+  auto refused = [&out](std::optional<Answer>&& refusal) {
+    if (!refusal) return false;
+    out = std::move(*refusal);
+    return true;
+  };
   for (const NamedInput& input : inputs)
-    if (auto refusal = read_procedure_input(model, *procedure, key, input, work)) return std::move(*refusal);
-  if (auto refusal = missing_inputs_answer(*procedure, key, work)) return std::move(*refusal);
+    if (refused(read_procedure_input(model, procedure, key, input, work))) return;
+  if (refused(missing_inputs_answer(procedure, key, work))) return;
+  if (refused(check_inputs(procedure, work))) return;
+  if (procedure.native)
+    compute_native(out, model, procedure, key, work);
+  else
+    out = compute_expressions(model, procedure, work);
+}
 
-  if (auto refusal = check_inputs(*procedure, work)) return std::move(*refusal);
-  return procedure->native ? compute_native(model, *procedure, key, work)
-                           : compute_expressions(model, *procedure, work);
+Answer solve_procedure(const Pack& model, std::string_view key, const std::vector<NamedInput>& inputs,
+                       const std::optional<std::string>& /*target*/) {
+  Answer answer = take_spent_answer();
+  solve_procedure_into(answer, model, key, inputs);
+  return answer;
 }
 
 }  // namespace qv

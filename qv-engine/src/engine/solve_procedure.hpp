@@ -18,5 +18,12 @@ namespace qv {
 // output. Any thread may call it at the same time.
 Answer solve_procedure(const Pack& model, std::string_view key, const std::vector<NamedInput>& inputs,
                        const std::optional<std::string>& target);
+// The same answer built in `out`, every field of it set; a solved answer
+// reuses the storage of the texts and lists `out` holds.
+void solve_procedure_into(Answer& out, const Pack& model, std::string_view key,
+                          const std::vector<NamedInput>& inputs);
+// The same, for the procedure of the key already found in the model.
+void solve_found_procedure(Answer& out, const Pack& model, const Procedure& procedure, std::string_view key,
+                           const std::vector<NamedInput>& inputs);
 
 }  // namespace qv

@@ -12,4 +12,12 @@ namespace qv {
 Answer take_spent_answer();
 void give_back_spent_answer(Answer&& spent);
 
+// The thread's spent answer itself, for a caller that builds its answer in
+// place (engine_solve_into) and leaves it there once used.
+Answer& spent_answer();
+// Lets go of the storage of the spent answer when it holds so many entries
+// that keeping it for the life of the thread would waste memory; a caller
+// that built a large answer in place calls it when done with it.
+void trim_spent_answer();
+
 }  // namespace qv

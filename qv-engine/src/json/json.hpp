@@ -122,5 +122,7 @@ std::size_t json_number_chars(double d, char* room);
 // 17 of them, no trailing zero), so that it need not work them out. The caller vouches
 // for the digits; any other double is ignored.
 void json_note_number_digits(double d, std::string_view digits, int exp);
+// The same for a text the caller knows to be exactly json_number_text(d).
+void json_note_number_text(double d, std::string_view text);
 
 }  // namespace qv

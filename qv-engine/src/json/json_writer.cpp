@@ -282,6 +282,11 @@ void json_note_number_digits(double d, std::string_view digits, int exp) {
   std::memcpy(t_recent_numbers.slot(std::bit_cast<std::uint64_t>(d), n), buf, n);
 }
 
+void json_note_number_text(double d, std::string_view text) {
+  if (!std::isnormal(d) || text.size() > RecentNumberTexts::kTextRoom) return;
+  std::memcpy(t_recent_numbers.slot(std::bit_cast<std::uint64_t>(d), text.size()), text.data(), text.size());
+}
+
 std::size_t json_number_chars(double d, char* room) {
   auto put = [room](std::string_view text) {
     std::memcpy(room, text.data(), text.size());

@@ -2,7 +2,10 @@
 // What the quick readers of plain JSON share: the limits beyond which they
 // leave a document to the full reader, and a cursor over the text with the
 // few steps every one of them takes.
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace qv {
@@ -35,21 +38,47 @@ class PlainCursor {
   bool string(std::string_view& out) {
     if (!take('"')) return false;
     const char* start = p_;
-    while (p_ != end_) {
-      const unsigned char c = static_cast<unsigned char>(*p_);
-      if (c == '"') {
-        out = std::string_view(start, std::size_t(p_ - start));
-        ++p_;
-        return true;
+    // Eight bytes at a time while eight remain, then one at a time: the
+    // first byte that is no printable ASCII or is a quote or a backslash
+    // ends the run. (The first byte in memory is the lowest one only on a
+    // little-endian machine.)
+    if constexpr (std::endian::native == std::endian::little) {
+      for (; end_ - p_ >= 8; p_ += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p_, 8);
+        if (const std::uint64_t marks = unusual_bytes(w)) {
+          p_ += std::countr_zero(marks) / 8;
+          return string_end(start, out);
+        }
       }
-      if (c < 0x20 || c >= 0x7F || c == '\\') return false;
-      ++p_;
     }
-    return false;
+    while (p_ != end_ && !unusual_byte(static_cast<unsigned char>(*p_))) ++p_;
+    return string_end(start, out);
   }
 
   const char* p_;
   const char* end_;
+
+ private:
+  static bool unusual_byte(unsigned char c) { return c < 0x20 || c >= 0x7F || c == '"' || c == '\\'; }
+
+  // The high bit set in each byte of `w` that unusual_byte would flag;
+  // exact for the lowest flagged byte, which is all a caller reads (a
+  // borrow may mark a byte above it).
+  static std::uint64_t unusual_bytes(std::uint64_t w) {
+    constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+    auto below = [](std::uint64_t x, unsigned char n) { return (x - ones * n) & ~x & highs; };
+    auto equal = [&](unsigned char c) { return below(w ^ (ones * c), 1); };
+    return (below(w, 0x20) | equal('"') | equal('\\') | equal(0x7F) | w) & highs;
+  }
+
+  // At the byte that ended a run: a quote closes the string.
+  bool string_end(const char* start, std::string_view& out) {
+    if (p_ == end_ || *p_ != '"') return false;
+    out = std::string_view(start, std::size_t(p_ - start));
+    ++p_;
+    return true;
+  }
 };
 
 }  // namespace qv

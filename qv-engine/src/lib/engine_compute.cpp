@@ -27,38 +27,6 @@ void write_unrecognized_format(std::string& out, const JsonParseError& error) {
   out += '}';
 }
 
-// A solved answer replaces the slot; any other outcome empties it. A request
-// without a cache key can never be matched, so it leaves nothing to reuse.
-// The answer has been written by now: it moves into the slot, uncopied.
-// The answer replaced, and one never kept, go back to the solver for their
-// storage. `write_key` appends the request's cache key to its argument, or
-// gives false when it has none.
-template <class WriteKey>
-void remember(Answer&& answer, std::uint64_t steps, WriteKey write_key) {
-  if (answer.outcome != Outcome::Solved) {
-    t_last_solved.reset();
-    give_back_spent_answer(std::move(answer));
-    return;
-  }
-  if (!t_last_solved) {
-    std::string key;
-    if (!write_key(key)) return give_back_spent_answer(std::move(answer));
-    t_last_solved.emplace(LastSolved{std::move(answer), std::move(key), steps});
-    return;
-  }
-  // The slot's key text is reused as the buffer of the new one.
-  LastSolved& slot = *t_last_solved;
-  slot.request_key.clear();
-  if (!write_key(slot.request_key)) {
-    t_last_solved.reset();
-    give_back_spent_answer(std::move(answer));
-    return;
-  }
-  give_back_spent_answer(std::move(slot.answer));
-  slot.answer = std::move(answer);
-  slot.steps = steps;
-}
-
 void write_answer(std::string& out, const Answer& answer) {
   const std::size_t start = out.size();
   try {
@@ -68,26 +36,74 @@ void write_answer(std::string& out, const Answer& answer) {
   }
 }
 
+// Empties the slot unless dismissed: while an answer is built in the slot,
+// the slot does not hold what it claims.
+class SlotGuard {
+ public:
+  SlotGuard() = default;
+  SlotGuard(const SlotGuard&) = delete;
+  SlotGuard& operator=(const SlotGuard&) = delete;
+  ~SlotGuard() {
+    if (armed_) t_last_solved.reset();
+  }
+  void dismiss() { armed_ = false; }
+
+ private:
+  bool armed_ = true;
+};
+
+// A solved answer stays in the slot with its request's cache key; any other
+// outcome empties it. A request without a cache key can never be matched, so
+// it leaves nothing to reuse. `set_key` sets its argument to the request's
+// cache key, or gives false when it has none. An answer not kept goes back
+// to the solver for its storage.
+template <class SetKey>
+void settle_slot(bool built_in_slot, std::uint64_t steps, SetKey set_key) {
+  if (!built_in_slot) {
+    Answer& answer = spent_answer();
+    std::string key;
+    if (answer.outcome != Outcome::Solved || !set_key(key)) return trim_spent_answer();
+    t_last_solved.emplace(LastSolved{std::move(answer), std::move(key), steps});
+    return;
+  }
+  LastSolved& slot = *t_last_solved;
+  if (slot.answer.outcome == Outcome::Solved && set_key(slot.request_key)) {
+    slot.steps = steps;
+    return;
+  }
+  give_back_spent_answer(std::move(slot.answer));
+  t_last_solved.reset();
+}
+
+// Solves, writes the answer and settles the slot. The answer is built where
+// it will stay: in the slot when the slot holds an answer (a solved request
+// mostly follows a solved one), else in the thread's spent answer; so the
+// answer is never moved, and its texts keep their storage from one request
+// to the next.
+template <class SetKey>
+void answer_request(std::string& out, const Pack& model, const SolveArguments& args, SetKey set_key) {
+  const bool in_slot = t_last_solved.has_value();
+  Answer& answer = in_slot ? t_last_solved->answer : spent_answer();
+  SlotGuard guard;
+  const std::uint64_t before = work_steps();
+  engine_solve_into(answer, model, args.key, args.inputs, args.target);
+  const std::uint64_t steps = work_steps() - before;
+  write_answer(out, answer);
+  settle_slot(in_slot, steps, set_key);
+  guard.dismiss();
+}
+
 // The request read without a JSON tree, into storage kept for the next one.
 thread_local PlainRequest t_plain_request;
 
-void compute_plain(std::string& out, const Pack& model, const PlainRequest& request) {
-  const std::uint64_t before = work_steps();
-  Answer answer = engine_solve(model, request.args.key, request.args.inputs, request.args.target);
-  const std::uint64_t steps = work_steps() - before;
-  write_answer(out, answer);
-  remember(std::move(answer), steps, [&](std::string& key) {
-    try {
-      key.append(request.cache_key);
-      return true;
-    } catch (const std::bad_alloc&) {
-      return false;
-    }
-  });
-}
-
 void compute_into(std::string& out, const Pack& model, std::string_view request_text) {
-  if (read_plain_request(request_text, t_plain_request)) return compute_plain(out, model, t_plain_request);
+  if (read_plain_request(request_text, t_plain_request))
+    // The reader writes the whole key text anew each time: the slot's old
+    // key becomes the reader's buffer.
+    return answer_request(out, model, t_plain_request.args, [](std::string& key) {
+      key.swap(t_plain_request.cache_key);
+      return true;
+    });
   auto parsed = json_parse(request_text);
   if (const auto* error = std::get_if<JsonParseError>(&parsed)) return write_unrecognized_format(out, *error);
   JsonValue& request = std::get<JsonValue>(parsed);
@@ -95,13 +111,11 @@ void compute_into(std::string& out, const Pack& model, std::string_view request_
   // List and object inputs move out of the request while it is solved and
   // back for its cache key: a refused long list is walked once.
   SolveArguments args = take_request_arguments(request);
-  const std::uint64_t before = work_steps();
-  Answer answer = engine_solve(model, args.key, args.inputs, args.target);
-  const std::uint64_t steps = work_steps() - before;
-  if (answer.outcome == Outcome::Solved) restore_request_inputs(request, args);
-
-  write_answer(out, answer);
-  remember(std::move(answer), steps, [&](std::string& key) { return write_request_cache_key(key, request); });
+  answer_request(out, model, args, [&](std::string& key) {
+    restore_request_inputs(request, args);
+    key.clear();
+    return write_request_cache_key(key, request);
+  });
 }
 
 }  // namespace
