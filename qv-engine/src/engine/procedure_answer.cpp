@@ -38,7 +38,7 @@ std::optional<double> primary_value(const std::vector<OutputValue>& outputs, std
 
 // The kind's unit as a view of the Pack's own text.
 std::string_view kind_unit_view(const Pack& pack, std::string_view kind_name) {
-  if (kind_name == "number") return {};
+  if (same_text(kind_name, "number")) return {};
   const auto it = pack.kinds.find(std::string(kind_name));
   return it != pack.kinds.end() ? std::string_view(it->second.unit) : std::string_view();
 }

@@ -10,10 +10,11 @@
 
 namespace qv {
 
-// Inlined everywhere: a call would cost more than the usual comparison.
+// Symbols and units are a few letters: compared here by a short loop rather
+// than by a call. Inlined everywhere, since a call would cost more than the
+// usual comparison.
 [[gnu::always_inline]] inline bool same_text(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
-  // Symbols and units are a few letters: compared here rather than by a call.
   if (a.size() <= 8) {
     for (std::size_t k = 0; k < a.size(); ++k)
       if (a[k] != b[k]) return false;

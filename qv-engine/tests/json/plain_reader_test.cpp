@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -65,6 +66,34 @@ TEST(PlainReader, LeavesEverythingElseToTheFullReader) {
 
 // Every truncation of the documents, and every one-byte change to a
 // character that matters to a reader, read alike or left alone.
+// Strings are scanned eight bytes at a time: a byte the quick reader leaves
+// to the full one is found wherever it falls in a word, and an ordinary byte
+// in the same place is read.
+TEST(PlainReader, FindsEveryUnusualByteOfAStringWhereverItFalls) {
+  const std::string unusual = {'\\', '\x1f', '\x00', '\n', '\x7f', '\x80', '\xc3', '\xff'};
+  const std::string ordinary = {' ', '!', '#', '[', '~', 'a', '0', '\''};
+  for (std::size_t at = 0; at < 20; ++at)
+    for (std::size_t after = 0; after < 10; after += 3) {
+      const std::string head(at, 'k'), tail(after, 'v');
+      for (const char c : unusual) {
+        const std::string text = "{\"" + head + c + tail + "\":1}";
+        EXPECT_FALSE(json_parse_plain(text).has_value()) << at << " " << int(c);
+      }
+      for (const char c : ordinary) {
+        const std::string key = head + c + tail;
+        const std::optional<JsonValue> read = json_parse_plain("{\"" + key + "\":1}");
+        ASSERT_TRUE(read.has_value()) << key;
+        ASSERT_EQ(read->as_object().size(), 1u);
+        EXPECT_EQ(read->as_object()[0].first, key);
+      }
+      // The closing quote ends the string wherever it falls.
+      const std::optional<JsonValue> quoted = json_parse_plain("[\"" + head + "\",\"" + tail + "\"]");
+      ASSERT_TRUE(quoted.has_value()) << at;
+      EXPECT_EQ(quoted->as_array()[0].as_string(), head);
+      EXPECT_EQ(quoted->as_array()[1].as_string(), tail);
+    }
+}
+
 TEST(PlainReader, AgreesWithTheFullReaderOnDamagedDocuments) {
   const std::string bytes = std::string("{}[]\",: \t\n-+.0159eEtfnu\\x\x7f\x80") + std::string(1, '\0');
   for (const std::string& doc : kPlainDocuments) {
