@@ -35,21 +35,13 @@ bool condition_holds(std::string_view op, double d) {
   return false;
 }
 
-bool is_missing(const InputSpec& spec, const ProcedureWork& work) {
-  return spec.required && !work.args.contains(spec.symbol);
-}
-
 }  // namespace
 
 std::optional<Answer> missing_inputs_answer(const Procedure& procedure, std::string_view key,
                                             const ProcedureWork& work) {
-  // Mostly nothing is missing: looked for before any text is built.
-  if (std::none_of(procedure.inputs.begin(), procedure.inputs.end(),
-                   [&](const InputSpec& spec) { return is_missing(spec, work); }))
-    return std::nullopt;
   std::string symbols, meanings;
   for (const InputSpec& spec : procedure.inputs) {
-    if (!is_missing(spec, work)) continue;
+    if (!spec.required || work.args.contains(spec.symbol)) continue;
     if (!symbols.empty()) {
       symbols += ", ";
       meanings += "; ";
