@@ -226,6 +226,8 @@ PyResult clean_output_value(const V& x) {
   return run_body([&] { return clean(x); });
 }
 
+V finished_value(const V& x) { return clean(x); }
+
 PyResult finish_outputs(const V& outputs) {
   return run_body([&] {
     PyPairs finished;

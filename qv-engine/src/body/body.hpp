@@ -10,6 +10,7 @@
 // A runtime error inside a body unwinds to `run_body`, which hands it back as
 // the PyError of the body's result. Nothing is thrown past `run_body`.
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -24,8 +25,10 @@
 #include "py/containers.hpp"
 #include "py/convert.hpp"
 #include "py/methods.hpp"
+#include "py/plain_numbers.hpp"
 #include "py/power.hpp"
 #include "py/value.hpp"
+#include "py/work.hpp"
 #include "pymath/math_module.hpp"
 #include "pyfmt/format.hpp"
 
@@ -101,25 +104,78 @@ inline void unwrap(PyStatus s) {
   if (!s.ok()) raise(std::move(s).error());
 }
 
-inline V operator+(const V& a, const V& b) { return unwrap(py_add(a.get(), b.get())); }
-inline V operator-(const V& a, const V& b) { return unwrap(py_sub(a.get(), b.get())); }
-inline V operator*(const V& a, const V& b) { return unwrap(py_mul(a.get(), b.get())); }
-inline V operator/(const V& a, const V& b) { return unwrap(py_truediv(a.get(), b.get())); }
-inline V operator-(const V& a) { return unwrap(py_neg(a.get())); }
-inline V pow(const V& a, const V& b) { return unwrap(py_pow(a.get(), b.get())); }
-inline V abs(const V& a) { return unwrap(py_abs(a.get())); }
+// The operators. A pair of plain numbers (py/plain_numbers.hpp) is computed
+// here, as the runtime computes it: the work step counted first, then the
+// double step or the comparison. Every other pair, and a division by zero,
+// goes through the runtime's operator, which counts the step itself. This
+// spares each step of a formula the general dispatch and a PyResult.
+namespace detail {
+inline void count_step() {
+  if (!work_tick_ok()) raise(work_limit_error());
+}
+}  // namespace detail
+
+inline V operator+(const V& a, const V& b) {
+  double x, y;
+  if (!plain_float_pair(a.get(), b.get(), x, y)) return unwrap(py_add(a.get(), b.get()));
+  detail::count_step();
+  return V(x + y);
+}
+inline V operator-(const V& a, const V& b) {
+  double x, y;
+  if (!plain_float_pair(a.get(), b.get(), x, y)) return unwrap(py_sub(a.get(), b.get()));
+  detail::count_step();
+  return V(x - y);
+}
+inline V operator*(const V& a, const V& b) {
+  double x, y;
+  if (!plain_float_pair(a.get(), b.get(), x, y)) return unwrap(py_mul(a.get(), b.get()));
+  detail::count_step();
+  return V(x * y);
+}
+inline V operator/(const V& a, const V& b) {
+  double x, y;
+  if (!plain_float_pair(a.get(), b.get(), x, y) || y == 0.0) return unwrap(py_truediv(a.get(), b.get()));
+  detail::count_step();
+  return V(x / y);
+}
+inline V operator-(const V& a) {
+  if (a.kind() == Kind::Float) return V(-a.get().as_float());
+  return unwrap(py_neg(a.get()));
+}
+// A power counts no step; a plain pair with a float takes the double power.
+inline V pow(const V& a, const V& b) {
+  double x, y;
+  if (plain_float_pair(a.get(), b.get(), x, y)) return unwrap(py_float_pow(x, y));
+  return unwrap(py_pow(a.get(), b.get()));
+}
+inline V abs(const V& a) {
+  if (a.kind() == Kind::Float) return V(std::fabs(a.get().as_float()));
+  return unwrap(py_abs(a.get()));
+}
 
 // Comparisons as the language spells them: a > b is b < a, a != b is not ==.
-inline bool operator<(const V& a, const V& b) { return unwrap(py_less(a.get(), b.get())).get().as_bool(); }
+inline bool operator<(const V& a, const V& b) {
+  if (!is_plain_number(a.get()) || !is_plain_number(b.get()))
+    return unwrap(py_less(a.get(), b.get())).get().as_bool();
+  detail::count_step();
+  return plain_less(a.get(), b.get());
+}
 inline bool operator<=(const V& a, const V& b) {
-  return unwrap(py_less_equal(a.get(), b.get())).get().as_bool();
+  if (!is_plain_number(a.get()) || !is_plain_number(b.get()))
+    return unwrap(py_less_equal(a.get(), b.get())).get().as_bool();
+  detail::count_step();
+  return plain_less_equal(a.get(), b.get());
 }
 inline bool operator>(const V& a, const V& b) { return b < a; }
 inline bool operator>=(const V& a, const V& b) { return b <= a; }
 inline bool operator==(const V& a, const V& b) { return py_eq(a.get(), b.get()); }
 inline bool operator!=(const V& a, const V& b) { return !py_eq(a.get(), b.get()); }
 
-inline V& operator+=(V& a, const V& b) { return a = unwrap(py_iadd(a.get(), b.get())); }
+inline V& operator+=(V& a, const V& b) {
+  if (is_plain_number(a.get())) return a = a + b;  // a list extends in place instead
+  return a = unwrap(py_iadd(a.get(), b.get()));
+}
 inline V& operator-=(V& a, const V& b) { return a = a - b; }
 inline V& operator*=(V& a, const V& b) { return a = a * b; }
 inline V& operator/=(V& a, const V& b) { return a = a / b; }
