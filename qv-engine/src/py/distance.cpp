@@ -42,24 +42,6 @@ PyResult sequence_distance(const PyValue& a, const PyValue& b) {
   return py_min_max({candidates}, true);
 }
 
-PyResult number_distance(const PyValue& a, const PyValue& b) {
-  QV_TRY(PyValue x, py_float(a));
-  QV_TRY(PyValue y, py_float(b));
-  QV_TRY(PyValue diff, py_sub(x, y));
-  QV_TRY(PyValue d, py_abs(diff));
-  if (py_eq(d, PyValue::flt(0.0))) return PyValue::flt(0.0);
-  QV_TRY(PyValue ax, py_abs(x));
-  QV_TRY(PyValue ay, py_abs(y));
-  const PyValue tiny = PyValue::flt(1e-15);
-  QV_TRY(PyValue x_tiny, py_less(ax, tiny));
-  if (py_truthy(x_tiny)) {
-    QV_TRY(PyValue y_tiny, py_less(ay, tiny));
-    if (py_truthy(y_tiny)) return PyValue::flt(0.0);
-  }
-  QV_TRY(PyValue scale, py_min_max({ax, ay}, true));
-  return py_truediv(d, scale);
-}
-
 // number_distance of two ints or floats, step for step on their doubles:
 // the same work steps (the subtraction, the comparisons with the threshold,
 // the one of max, the division) and the same outcome, without a PyResult
@@ -107,6 +89,24 @@ bool printable(char32_t cp) {
 }
 
 }  // namespace
+
+PyResult number_distance(const PyValue& a, const PyValue& b) {
+  QV_TRY(PyValue x, py_float(a));
+  QV_TRY(PyValue y, py_float(b));
+  QV_TRY(PyValue diff, py_sub(x, y));
+  QV_TRY(PyValue d, py_abs(diff));
+  if (py_eq(d, PyValue::flt(0.0))) return PyValue::flt(0.0);
+  QV_TRY(PyValue ax, py_abs(x));
+  QV_TRY(PyValue ay, py_abs(y));
+  const PyValue tiny = PyValue::flt(1e-15);
+  QV_TRY(PyValue x_tiny, py_less(ax, tiny));
+  if (py_truthy(x_tiny)) {
+    QV_TRY(PyValue y_tiny, py_less(ay, tiny));
+    if (py_truthy(y_tiny)) return PyValue::flt(0.0);
+  }
+  QV_TRY(PyValue scale, py_min_max({ax, ay}, true));
+  return py_truediv(d, scale);
+}
 
 PyResult value_distance(const PyValue& a, const PyValue& b) {
   // Sequences that hold themselves would otherwise recurse without end.
