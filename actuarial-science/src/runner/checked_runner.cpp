@@ -57,7 +57,10 @@ bool any_output_non_finite(const PyPairs& outputs) {
 std::vector<OutputPair> output_pairs(const PyPairs& outputs) {
   std::vector<OutputPair> pairs;
   pairs.reserve(outputs.size());
-  for (const auto& [key, value] : outputs) pairs.push_back({py_str(key), py_to_json(value)});
+  for (const auto& [key, value] : outputs) {
+    // A body's keys are strs: their text is py_str's, without the call.
+    pairs.push_back({key.is(Kind::Str) ? key.str() : py_str(key), py_to_json(value)});
+  }
   return pairs;
 }
 

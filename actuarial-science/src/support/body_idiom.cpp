@@ -27,10 +27,9 @@ double number_or_nan(const V& x) {
 // is put into the dict, in the same order and with the same steps, so that
 // no unfinished dict is built only to be read once and dropped.
 V finished(std::initializer_list<std::pair<V, V>> outputs) {
-  PyPairs pairs;
-  pairs.reserve(outputs.size());
-  for (const auto& [key, value] : outputs) pairs.emplace_back(key.get(), finished_value(value).take());
-  return V(py_dict_new(std::move(pairs)));
+  PyValue dict = py_dict_with_room(outputs.size());
+  for (const auto& [key, value] : outputs) dict.dict().items.emplace_back(key.get(), finished_value(value).take());
+  return V(std::move(dict));
 }
 
 }  // namespace qv::act

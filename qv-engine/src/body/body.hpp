@@ -42,6 +42,17 @@ struct Raise {
 [[noreturn]] inline void raise(PyError e) { throw Raise{std::move(e)}; }
 [[noreturn]] inline void raise_value(std::string text) { raise(PyError::value(std::move(text))); }
 
+// Whether `s` spells `text` up to its final NUL. `text` holds no NUL of its
+// own (it was made from such a C string), so the walk stops at the first
+// byte that differs and never reads past the end of `s`.
+inline bool holds_text(const std::string& text, const char* s) {
+  const char* t = text.c_str();
+  for (;; ++t, ++s) {
+    if (*t != *s) return false;
+    if (*t == '\0') return true;
+  }
+}
+
 // The str of a constant text written in a body ("AV", a message): the same
 // text passed again, from the same place, gives the same shared str instead
 // of a new one. The text is compared too, so a buffer reused for another text
@@ -58,9 +69,8 @@ inline PyValue constant_str(const char* s) {
   static constexpr std::size_t kSlots = 256;
   thread_local std::array<Slot, kSlots> slots;
   Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(s) * 0x9E3779B97F4A7C15ULL) >> 56];
-  const std::string_view text(s);
-  if (slot.text == s && slot.str.str() == text) return slot.str;
-  PyValue fresh = py_str_new(text);
+  if (slot.text == s && holds_text(slot.str.str(), s)) return slot.str;
+  PyValue fresh = py_str_new(s);
   slot.text = s;
   slot.str = fresh;
   return fresh;
@@ -224,17 +234,15 @@ inline V list(std::initializer_list<V> items) {
   return V(py_list_new(std::move(v)));
 }
 inline V tuple(std::initializer_list<V> items) {
-  PyVec v;
-  v.reserve(items.size());
-  for (const V& a : items) v.push_back(a.get());
-  return V(py_tuple_new(std::move(v)));
+  PyValue t = py_tuple_with_room(items.size());
+  for (const V& a : items) t.tuple().items.push_back(a.get());
+  return V(std::move(t));
 }
 // A dict of (key, value) pairs, kept in the order given.
 inline V dict(std::initializer_list<std::pair<V, V>> items) {
-  PyPairs pairs;
-  pairs.reserve(items.size());
-  for (const auto& [k, v] : items) pairs.emplace_back(k.get(), v.get());
-  return V(py_dict_new(std::move(pairs)));
+  PyValue d = py_dict_with_room(items.size());
+  for (const auto& [k, v] : items) d.dict().items.emplace_back(k.get(), v.get());
+  return V(std::move(d));
 }
 // zip(a, b): a new list of 2-tuples, as long as the shorter operand.
 inline V zip(const V& a, const V& b) { return unwrap(py_zip(a.get(), b.get())); }

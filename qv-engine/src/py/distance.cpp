@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <limits>
-#include <optional>
 
 #include "py/arith.hpp"
 #include "py/builtins.hpp"
@@ -42,29 +41,29 @@ PyResult sequence_distance(const PyValue& a, const PyValue& b) {
   return py_min_max({candidates}, true);
 }
 
+bool is_int_or_float(const PyValue& v) { return v.is(Kind::Int) || v.is(Kind::Float); }
+
 // number_distance of two ints or floats, step for step on their doubles:
 // the same work steps (the subtraction, the comparisons with the threshold,
 // the one of max, the division) and the same outcome, without a PyResult
-// per step. Nothing for any other pair.
-std::optional<PyResult> plain_number_distance(const PyValue& a, const PyValue& b) {
-  const auto int_or_float = [](const PyValue& v) { return v.is(Kind::Int) || v.is(Kind::Float); };
-  if (!int_or_float(a) || !int_or_float(b)) return std::nullopt;
+// per step.
+PyResult plain_number_distance(const PyValue& a, const PyValue& b) {
   const double x = plain_double(a), y = plain_double(b);
-  if (!work_tick_ok()) return PyResult(work_limit_error());
+  if (!work_tick_ok()) return work_limit_error();
   const double d = std::fabs(x - y);
-  if (d == 0.0) return PyResult(PyValue::flt(0.0));
+  if (d == 0.0) return PyValue::flt(0.0);
   const double ax = std::fabs(x), ay = std::fabs(y);
   constexpr double kTiny = 1e-15;
-  if (!work_tick_ok()) return PyResult(work_limit_error());
+  if (!work_tick_ok()) return work_limit_error();
   if (ax < kTiny) {
-    if (!work_tick_ok()) return PyResult(work_limit_error());
-    if (ay < kTiny) return PyResult(PyValue::flt(0.0));
+    if (!work_tick_ok()) return work_limit_error();
+    if (ay < kTiny) return PyValue::flt(0.0);
   }
-  if (!work_tick_ok()) return PyResult(work_limit_error());
+  if (!work_tick_ok()) return work_limit_error();
   const double scale = ax < ay ? ay : ax;  // max(): the first of equals, never a later NaN
-  if (!work_tick_ok()) return PyResult(work_limit_error());
-  if (scale == 0.0) return PyResult(PyError::zero_division());
-  return PyResult(PyValue::flt(d / scale));
+  if (!work_tick_ok()) return work_limit_error();
+  if (scale == 0.0) return PyError::zero_division();
+  return PyValue::flt(d / scale);
 }
 
 // The errors that mean "these values do not compare" rather than a failure.
@@ -115,7 +114,7 @@ PyResult value_distance(const PyValue& a, const PyValue& b) {
   if (is_sequence(a) || is_sequence(b)) return sequence_distance(a, b);
   const auto text_or_bool = [](const PyValue& v) { return v.is(Kind::Str) || v.is(Kind::Bool); };
   if (text_or_bool(a) || text_or_bool(b)) return PyValue::flt(py_eq(a, b) ? 0.0 : std::numeric_limits<double>::infinity());
-  if (auto plain = plain_number_distance(a, b)) return std::move(*plain);
+  if (is_int_or_float(a) && is_int_or_float(b)) return plain_number_distance(a, b);
   PyResult r = number_distance(a, b);
   if (!r && means_incomparable(r.error())) return infinite();
   return r;
