@@ -88,10 +88,18 @@ PyResult second_run(const NativeArgs& args, ProcedureBody body, std::span<const 
   });
 }
 
-// The value of `key` in a dict's pairs, by the runtime's equality of keys.
+// The runtime's equality of two keys. Two strs, as a body's output names
+// are, are equal when they are one str or hold the same bytes, as py_eq has
+// it; only other keys need its general dispatch.
+bool same_key(const PyValue& a, const PyValue& b) {
+  if (a.is(Kind::Str) && b.is(Kind::Str)) return a.object() == b.object() || a.str() == b.str();
+  return py_eq(a, b);
+}
+
+// The value of `key` in a dict's pairs: the first pair with an equal key.
 const PyValue* find_value(const PyPairs& pairs, const PyValue& key) {
   for (const auto& [k, v] : pairs)
-    if (py_eq(k, key)) return &v;
+    if (same_key(k, key)) return &v;
   return nullptr;
 }
 

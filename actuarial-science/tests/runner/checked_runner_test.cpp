@@ -176,6 +176,54 @@ TEST(CheckedRunnerTest, SecondRunWithAnExtraOutputIsInfinite) {
   EXPECT_EQ(debug.text(), "check failed: residual inf\n");
 }
 
+// The second run's keys are found by the runtime's equality, whether they
+// are the first run's strs, separately made equal strs, or equal numbers; the
+// first equal key decides.
+TEST(CheckedRunnerTest, KeysOfTheSecondRunAreFoundByEquality) {
+  const auto keyed = [](PyValue k1, PyValue k2, double x) {
+    PyValue d = py_dict_with_room(2);
+    d.dict().items.emplace_back(std::move(k1), PyValue::flt(x));
+    d.dict().items.emplace_back(std::move(k2), PyValue::flt(2 * x));
+    return d;
+  };
+  struct Case {
+    const char* label;
+    ProcedureBody body;
+    double residual;
+  };
+  const Case cases[] = {
+      {"separately made strs",
+       [](ProcedureInputs) -> PyResult {
+         return PyValue(py_dict_new({{py_str_new("AV"), PyValue::flt(++g_runs == 1 ? 100.0 : 101.0)},
+                                     {py_str_new("PV"), PyValue::flt(1.0)}}));
+       },
+       1.0 / 101.0},
+      {"texts differing in one byte are other keys",
+       [](ProcedureInputs) -> PyResult {
+         return PyValue(py_dict_new({{py_str_new(++g_runs == 1 ? "AV" : "AW"), PyValue::flt(1.0)}}));
+       },
+       kInf},
+      {"an int key and an equal float key",
+       [](ProcedureInputs) -> PyResult {
+         return PyValue(py_dict_new({{++g_runs == 1 ? PyValue::integer(1) : PyValue::flt(1.0), PyValue::flt(1.0)}}));
+       },
+       0.0},
+  };
+  for (const Case& c : cases) {
+    g_runs = 0;
+    EXPECT_EQ(residual(run(c.body)), c.residual) << c.label;
+  }
+  // A key given twice: the second run's value is compared with the first
+  // pair of that key, 1.0, so 2.0 lies at distance 0.5.
+  g_runs = 0;
+  PyResult first = keyed(py_str_new("a"), py_str_new("a"), 1.0);
+  const NativeArgs args = xy_args();
+  NativeOutcome o = run_checked(std::move(first), args, [](ProcedureInputs) -> PyResult {
+    return PyValue(py_dict_new({{py_str_new("a"), PyValue::flt(2.0)}}));
+  }, kXY);
+  EXPECT_EQ(residual(o), 0.5);
+}
+
 TEST(CheckedRunnerTest, OutputOnlyTheFirstRunHasIsNotSeen) {
   NativeOutcome o = run([](ProcedureInputs) -> PyResult {
     if (++g_runs == 1) return body::dict({{"a", F(1.0)}, {"b", F(2.0)}}).get();
