@@ -10,13 +10,21 @@
 
 namespace qv::act::test_support {
 
+// A body as a test calls it: with a vector of inputs, often written in
+// braces. It stands for the plain body wherever one is expected.
+struct VecBody {
+  ProcedureBody body;
+  PyResult operator()(const PyVec& inputs) const { return body(inputs); }
+  operator ProcedureBody() const { return body; }
+};
+
 // The body of `key`; for a key without a body, one that fails every call.
-inline ProcedureBody body_of(std::string_view key) {
+inline VecBody body_of(std::string_view key) {
   const ProcedureEntry* entry = find_procedure(key);
   if (entry == nullptr || entry->body == nullptr) {
-    return [](const PyVec&) -> PyResult { return PyError::other("no body in the procedure table"); };
+    return {[](ProcedureInputs) -> PyResult { return PyError::other("no body in the procedure table"); }};
   }
-  return entry->body;
+  return {entry->body};
 }
 
 // Inputs as the dispatcher hands them to a body.

@@ -11,14 +11,13 @@ namespace qv::act {
 NativeOutcome run_procedure(const ProcedureEntry& entry, const NativeArgs& args) {
   if (entry.body == nullptr) return NativeOutcome::no_answer();
   const auto symbols = entry.input_symbols();
-  PyVec inputs;
-  inputs.reserve(symbols.size());
-  for (std::string_view symbol : symbols) {
-    auto found = args.find(symbol);
+  InputValues inputs;
+  for (std::size_t k = 0; k < symbols.size(); ++k) {
+    auto found = args.find(symbols[k]);
     if (found == args.end()) return NativeOutcome::no_answer();
-    inputs.push_back(py_from_input(found->second));
+    inputs[k] = py_from_input(found->second);
   }
-  PyResult first = entry.body(inputs);
+  PyResult first = entry.body(ProcedureInputs(inputs.data(), symbols.size()));
   if (entry.runner != nullptr) return entry.runner(std::move(first), args);
   return run_checked(std::move(first), args, entry.body, symbols);
 }

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <optional>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "runner/runner_diagnostics.hpp"
@@ -22,11 +22,6 @@ namespace {
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// Copies under the container's read guard, so the walk below needs no guard.
-PyPairs dict_items(const PyValue& dict) {
-  ReadScope reading(dict);
-  return dict.dict().items;
-}
 PyVec sequence_items(const PyValue& seq) {
   if (seq.is(Kind::Tuple)) return seq.tuple().items;
   ReadScope reading(seq);
@@ -62,7 +57,10 @@ bool any_output_non_finite(const PyPairs& outputs) {
 std::vector<OutputPair> output_pairs(const PyPairs& outputs) {
   std::vector<OutputPair> pairs;
   pairs.reserve(outputs.size());
-  for (const auto& [key, value] : outputs) pairs.push_back({py_str(key), py_to_json(value)});
+  for (const auto& [key, value] : outputs) {
+    // A body's keys are strs: their text is py_str's, without the call.
+    pairs.push_back({key.is(Kind::Str) ? key.str() : py_str(key), py_to_json(value)});
+  }
   return pairs;
 }
 
@@ -80,21 +78,28 @@ PyValue keyword_dict(const NativeArgs& args) {
 // value with the first.
 PyResult second_run(const NativeArgs& args, ProcedureBody body, std::span<const std::string_view> symbols) {
   return run_body([&] {
-    PyVec inputs;
-    inputs.reserve(symbols.size());
-    for (std::string_view symbol : symbols) {
-      const auto found = args.find(symbol);
-      if (found == args.end()) raise(PyError::key(std::string(symbol)));  // the first run had it
-      inputs.push_back(py_from_input(found->second));
+    InputValues inputs;
+    for (std::size_t k = 0; k < symbols.size(); ++k) {
+      const auto found = args.find(symbols[k]);
+      if (found == args.end()) raise(PyError::key(std::string(symbols[k])));  // the first run had it
+      inputs[k] = py_from_input(found->second);
     }
-    return unwrap(body(inputs));
+    return unwrap(body(ProcedureInputs(inputs.data(), symbols.size())));
   });
 }
 
-// The value of `key` in a dict's pairs, by the runtime's equality of keys.
+// The runtime's equality of two keys. Two strs, as a body's output names
+// are, are equal when they are one str or hold the same bytes, as py_eq has
+// it; only other keys need its general dispatch.
+bool same_key(const PyValue& a, const PyValue& b) {
+  if (a.is(Kind::Str) && b.is(Kind::Str)) return a.object() == b.object() || a.str() == b.str();
+  return py_eq(a, b);
+}
+
+// The value of `key` in a dict's pairs: the first pair with an equal key.
 const PyValue* find_value(const PyPairs& pairs, const PyValue& key) {
   for (const auto& [k, v] : pairs)
-    if (py_eq(k, key)) return &v;
+    if (same_key(k, key)) return &v;
   return nullptr;
 }
 
@@ -140,9 +145,9 @@ Result<double> rerun_residual(const PyValue& first, const PyPairs& first_items, 
   return py_to_float(r);
 }
 
-// The first result classified: the refusal or no answer it means, or the
-// outputs in dict order.
-std::variant<NativeOutcome, PyPairs> classify(PyResult& first) {
+// The first result classified: the refusal or no answer it means, or
+// nothing for a dict of finite outputs, which the runner goes on with.
+std::optional<NativeOutcome> classify(PyResult& first) {
   if (!first.ok()) {
     PyError error = std::move(first).error();
     if (error.kind == ErrorKind::Value) return NativeOutcome::rejected(std::move(error.text));
@@ -151,9 +156,9 @@ std::variant<NativeOutcome, PyPairs> classify(PyResult& first) {
   }
   const PyValue& outputs = first.value();
   if (!outputs.is(Kind::Dict)) return NativeOutcome::no_answer();
-  PyPairs items = dict_items(outputs);
-  if (any_output_non_finite(items)) return NativeOutcome::rejected(std::string(kUnrepresentableResult));
-  return items;
+  ReadScope reading(outputs);
+  if (any_output_non_finite(outputs.dict().items)) return NativeOutcome::rejected(std::string(kUnrepresentableResult));
+  return std::nullopt;
 }
 
 NativeOutcome done(const PyPairs& items, const Result<double>& checked) {
@@ -169,18 +174,22 @@ NativeOutcome done(const PyPairs& items, const Result<double>& checked) {
 
 }  // namespace
 
+// The first run's dict is read in place, under its read guard, until the
+// outcome is made: nothing else holds it, so it cannot change meanwhile.
 NativeOutcome run_checked(PyResult first, const NativeArgs& args, ProcedureBody body,
                           std::span<const std::string_view> symbols) {
-  auto classified = classify(first);
-  if (auto* outcome = std::get_if<NativeOutcome>(&classified)) return std::move(*outcome);
-  const PyPairs& items = std::get<PyPairs>(classified);
-  return done(items, rerun_residual(first.value(), items, args, body, symbols));
+  if (auto outcome = classify(first)) return std::move(*outcome);
+  const PyValue& outputs = first.value();
+  ReadScope reading(outputs);
+  const PyPairs& items = outputs.dict().items;
+  return done(items, rerun_residual(outputs, items, args, body, symbols));
 }
 
 NativeOutcome run_with_check(PyResult first, const NativeArgs& args, const ResidualCheck& check) {
-  auto classified = classify(first);
-  if (auto* outcome = std::get_if<NativeOutcome>(&classified)) return std::move(*outcome);
-  return done(std::get<PyPairs>(classified), check(first.value(), keyword_dict(args)));
+  if (auto outcome = classify(first)) return std::move(*outcome);
+  const PyValue& outputs = first.value();
+  ReadScope reading(outputs);
+  return done(outputs.dict().items, check(outputs, keyword_dict(args)));
 }
 
 }  // namespace qv::act

@@ -21,8 +21,6 @@
 
 namespace qv::act {
 
-inline constexpr std::size_t kMaxProcedureInputs = 8;
-
 // Keys are "act_" and a lower-case name; only these lengths can match.
 inline constexpr std::size_t kShortestKey = 12;
 inline constexpr std::size_t kLongestKey = 42;
@@ -68,7 +66,7 @@ constexpr std::size_t arity_of(body::V (*)(Params...)) {
 // inputs checked, each input handed over as a value handle, and a raised
 // runtime error returned as the result.
 template <ProcedureKey Key, auto Body>
-PyResult adapted_body(const PyVec& inputs) {
+PyResult adapted_body(ProcedureInputs inputs) {
   constexpr std::size_t arity = arity_of(Body);
   if (inputs.size() != arity) return wrong_arity(Key.view(), arity);
   return [&]<std::size_t... k>(std::index_sequence<k...>) {

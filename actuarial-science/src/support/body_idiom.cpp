@@ -10,33 +10,26 @@ namespace qv::act {
 
 using namespace qv::body;
 
+// The raising forms of the shared checks and `finite` live beside their
+// returning forms, in support/shared_checks.cpp.
+
 void require(bool condition, const V& message) { unwrap(checks::require(condition, message)); }
 void require(bool condition, const char* message) {
   if (!condition) unwrap(checks::require(condition, message));
 }
-
-void check_all_finite(const V& values) { unwrap(checks::check_all_finite(values)); }
-void check_interest_rate(const V& i) { unwrap(checks::check_interest_rate(i)); }
-void check_security_level(const V& p) { unwrap(checks::check_security_level(p)); }
-void check_whole_number(const V& name, const V& value, const V& bound) {
-  unwrap(checks::check_whole_number(name, value, bound));
-}
-void check_positive(const V& name, const V& values) { unwrap(checks::check_positive(name, values)); }
-void check_non_negative(const V& name, const V& values) { unwrap(checks::check_non_negative(name, values)); }
-void check_fraction(const V& name, const V& x, const V& strict_low, const V& strict_high) {
-  unwrap(checks::check_fraction(name, x, strict_low, strict_high));
-}
-void check_death_probabilities(const V& q, const V& whole_life, const V& n) {
-  unwrap(checks::check_death_probabilities(q, whole_life, n));
-}
-
-bool finite(const V& x) { return static_cast<bool>(unwrap(checks::is_finite(x))); }
 
 double number_or_nan(const V& x) {
   Result<double> d = py_to_float(x.get());
   return d.ok() ? d.value() : std::numeric_limits<double>::quiet_NaN();
 }
 
-V finished(std::initializer_list<std::pair<V, V>> outputs) { return unwrap(finish_outputs(dict(outputs))); }
+// finish_outputs of dict(outputs), in one pass: each value is finished as it
+// is put into the dict, in the same order and with the same steps, so that
+// no unfinished dict is built only to be read once and dropped.
+V finished(std::initializer_list<std::pair<V, V>> outputs) {
+  PyValue dict = py_dict_with_room(outputs.size());
+  for (const auto& [key, value] : outputs) dict.dict().items.emplace_back(key.get(), finished_value(value).take());
+  return V(std::move(dict));
+}
 
 }  // namespace qv::act

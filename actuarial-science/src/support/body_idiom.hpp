@@ -18,9 +18,9 @@
 // procedure's table adapts the body (runner/procedure_entry.hpp): bodies never
 // call run_body or check their number of inputs.
 //
-// Each raising form calls the PyResult-returning check of the same name
-// (support/shared_checks.hpp) and raises its error: the same runtime
-// operations, so the same work steps.
+// Each raising form is the check itself; the PyResult-returning check of the
+// same name (support/shared_checks.hpp) runs it and returns what it raised:
+// the same runtime operations, so the same work steps.
 #include <initializer_list>
 #include <utility>
 

@@ -148,6 +148,9 @@ bool at_least_pow10(double a, int n) {
 // binary exponent b.
 int floor_log10_pow2(int b) { return (b * 78913) >> 18; }
 
+// The binary exponent of a normal double, as ilogb gives it.
+int binary_exponent(double a) { return int((std::bit_cast<std::uint64_t>(a) >> 52) & 0x7FF) - 1023; }
+
 // The integer nearest to y = f + 0.5 + side-of-the-half, ties to even.
 double round_half(double f, int side) {
   if (side != 0) return side > 0 ? f + 1 : f;
@@ -159,10 +162,11 @@ double round_half(double f, int side) {
 // of a. False outside kMinExp..kMaxExp: there the text is needed.
 bool twelve_digits(double a, double& digits, int& exp) {
   if (!std::isnormal(a)) return false;
-  int e = floor_log10_pow2(std::ilogb(a));
+  // a lies in [2^b, 2^(b+1)), so its decimal exponent is e or e + 1.
+  int e = floor_log10_pow2(binary_exponent(a));
   if (e < kMinExp || e > kMaxExp) return false;
   if (at_least_pow10(a, e + 1)) ++e;
-  if (e > kMaxExp || !at_least_pow10(a, e) || at_least_pow10(a, e + 1)) return false;
+  if (e > kMaxExp) return false;
   if (e <= 11) {
     // y = a 10^(11-e) exactly, as a product; compared with f + 1/2.
     const Product y = exact_product(a, kPow10[11 - e]);
@@ -178,6 +182,22 @@ bool twelve_digits(double a, double& digits, int& exp) {
   }
   exp = e;
   return true;
+}
+
+// n (below 10^12) as twelve decimal digits, two at a time.
+void put_twelve_digits(char* text, std::uint64_t n) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  std::uint32_t halves[2] = {static_cast<std::uint32_t>(n / 1000000), static_cast<std::uint32_t>(n % 1000000)};
+  for (std::uint32_t half : halves) {
+    for (int k = 4; k >= 0; k -= 2, half /= 100) {
+      text[k] = kPairs[2 * (half % 100)];
+      text[k + 1] = kPairs[2 * (half % 100) + 1];
+    }
+    text += 6;
+  }
 }
 
 // The finishing of a double within kMinExp..kMaxExp in exact double steps:
@@ -196,7 +216,7 @@ bool finish_in_double_steps(double x, double& back) {
     n /= 10;
     ++exp;
   }
-  for (int k = 11; k >= 0; --k, n /= 10) text[k] = char('0' + n % 10);
+  put_twelve_digits(text, n);
   std::size_t length = 12;
   while (length > 1 && text[length - 1] == '0') --length;
   json_note_number_digits(back, std::string_view(text, length), exp);
@@ -225,6 +245,8 @@ double finish_float(double x) {
 PyResult clean_output_value(const V& x) {
   return run_body([&] { return clean(x); });
 }
+
+V finished_value(const V& x) { return clean(x); }
 
 PyResult finish_outputs(const V& outputs) {
   return run_body([&] {

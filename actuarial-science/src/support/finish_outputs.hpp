@@ -14,6 +14,8 @@ PyResult finish_outputs(const body::V& outputs);
 // infinities unchanged; any other number as the double nearest to its
 // 12-significant-digit text.
 PyResult clean_output_value(const body::V& x);
+// The same, raising its error: for a body finishing its outputs one by one.
+body::V finished_value(const body::V& x);
 
 // A finite, non-zero double as its 12-significant-digit text would read
 // back: the double nearest to the decimal of 12 digits nearest to x.

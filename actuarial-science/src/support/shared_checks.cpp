@@ -1,10 +1,12 @@
 #include "support/shared_checks.hpp"
 
+#include <cmath>
 #include <string>
 
 #include "py/repr.hpp"
+#include "support/body_idiom.hpp"
 
-namespace qv::act::checks {
+namespace qv::act {
 
 using namespace qv::body;
 
@@ -13,8 +15,6 @@ namespace {
 constexpr const char* kNotFinite = "every input must be a finite number";
 
 std::string text_of(const V& x) { return format(x, ""); }
-
-bool finite(const V& x) { return static_cast<bool>(unwrap(is_finite(x))); }
 
 // Calls `f` on each element of `values` in order, as a for loop over it
 // would: a tuple's items directly, a list live (an element appended during
@@ -35,17 +35,89 @@ void for_each_element(const V& values, F f) {
 // Requires `test(element)` of every element, in order, with the message
 // name + ending; the first failure ends the walk.
 template <class Test>
-PyResult check_each(const V& name, const V& values, const char* ending, Test test) {
+void require_each(const V& name, const V& values, const char* ending, Test test) {
+  for_each_element(values, [&](const V& x) {
+    if (!test(x)) require(false, V(text_of(name) + ending));
+  });
+}
+
+// A raising check run as a PyResult: None, or the error it raised.
+template <class Check>
+PyResult as_result(Check check) {
   return run_body([&] {
-    for_each_element(values, [&](const V& x) {
-      bool ok = test(x);
-      if (!ok) unwrap(require(ok, V(text_of(name) + ending)));
-    });
+    check();
     return V();
   });
 }
 
 }  // namespace
+
+// The checks themselves, in their raising form: a body calls them without a
+// PyResult in between, and the returning forms below run them as they are.
+
+bool finite(const V& x) {
+  switch (x.kind()) {
+    // The double of an int or a float, tested as the math function
+    // "isfinite" tests it: every int converts to a finite double.
+    case Kind::Int: return true;
+    case Kind::Float: return std::isfinite(x.get().as_float());
+    // A big int beyond the double range fails its conversion with Overflow.
+    case Kind::BigInt: return static_cast<bool>(math("isfinite", x));
+    default: return false;  // bools, texts, Fractions, containers
+  }
+}
+
+void check_all_finite(const V& values) {
+  for_each_element(values, [](const V& x) { require(finite(x), kNotFinite); });
+}
+
+void check_interest_rate(const V& i) {
+  require(finite(i) && 0 < i && i < 1, "the interest rate i must lie between 0 and 100% (write 5% or 0.05)");
+}
+
+void check_security_level(const V& p) {
+  require(finite(p) && 0 < p && p < 1, "the security level p must lie strictly between 0 and 1");
+}
+
+void check_whole_number(const V& name, const V& value, const V& bound) {
+  bool ok = (value.kind() == Kind::Int || value.kind() == Kind::BigInt) && bound <= value;
+  if (ok) return;
+  std::string message = text_of(name) + " must be a whole number of at least ";
+  message += text_of(bound);
+  require(ok, V(message));
+}
+
+void check_positive(const V& name, const V& values) {
+  require_each(name, values, " must be a positive number", [](const V& x) { return finite(x) && 0 < x; });
+}
+
+void check_non_negative(const V& name, const V& values) {
+  require_each(name, values, " must be zero or positive", [](const V& x) { return finite(x) && 0 <= x; });
+}
+
+void check_fraction(const V& name, const V& x, const V& strict_low, const V& strict_high) {
+  // check_all_finite of the one-element tuple (x,): the walk meets x alone.
+  require(finite(x), kNotFinite);
+  bool ok = strict_low ? 0 < x : 0 <= x;
+  if (ok) ok = strict_high ? x < 1 : x <= 1;
+  if (ok) return;
+  require(ok, V(text_of(name) + " must be a fraction between 0 and 1"));
+}
+
+void check_death_probabilities(const V& q, const V& whole_life, const V& n) {
+  require(1 <= len(q), "give at least one death probability");
+  for (V x : iterate(q)) {
+    bool ok = finite(x) && 0 <= x && x <= 1;
+    require(ok, "every death probability q must lie between 0 and 1");
+  }
+  if (whole_life) require(q[-1] == 1, "a whole-life table must close: its last q must be 1");
+  if (!is_none(n)) {
+    check_whole_number("the term n", n, 1);
+    require(n <= len(q), "the table must cover the whole term (at least n death probabilities)");
+  }
+}
+
+namespace checks {
 
 PyResult require(const V& condition, const V& message) {
   return require(py_truthy(condition.get()), message);
@@ -62,76 +134,41 @@ PyResult require(bool condition, const char* message) {
 }
 
 PyResult is_finite(const V& x) {
-  Kind k = x.kind();
-  if (k != Kind::Int && k != Kind::BigInt && k != Kind::Float) return PyValue::boolean(false);
-  return py_math_call("isfinite", x.get());
+  return run_body([&] { return V::boolean(act::finite(x)); });
 }
 
 PyResult check_all_finite(const V& values) {
-  return run_body([&] {
-    for_each_element(values, [](const V& x) { unwrap(require(finite(x), kNotFinite)); });
-    return V();
-  });
+  return as_result([&] { act::check_all_finite(values); });
 }
 
 PyResult check_interest_rate(const V& i) {
-  return run_body([&] {
-    bool ok = finite(i) && 0 < i && i < 1;
-    return unwrap(require(ok, "the interest rate i must lie between 0 and 100% (write 5% or 0.05)"));
-  });
+  return as_result([&] { act::check_interest_rate(i); });
 }
 
 PyResult check_security_level(const V& p) {
-  return run_body([&] {
-    bool ok = finite(p) && 0 < p && p < 1;
-    return unwrap(require(ok, "the security level p must lie strictly between 0 and 1"));
-  });
+  return as_result([&] { act::check_security_level(p); });
 }
 
 PyResult check_whole_number(const V& name, const V& value, const V& bound) {
-  return run_body([&] {
-    bool ok = (value.kind() == Kind::Int || value.kind() == Kind::BigInt) && bound <= value;
-    if (ok) return V();
-    std::string message = text_of(name) + " must be a whole number of at least ";
-    message += text_of(bound);
-    return unwrap(require(ok, V(message)));
-  });
+  return as_result([&] { act::check_whole_number(name, value, bound); });
 }
 
 PyResult check_positive(const V& name, const V& values) {
-  return check_each(name, values, " must be a positive number",
-                    [](const V& x) { return finite(x) && 0 < x; });
+  return as_result([&] { act::check_positive(name, values); });
 }
 
 PyResult check_non_negative(const V& name, const V& values) {
-  return check_each(name, values, " must be zero or positive",
-                    [](const V& x) { return finite(x) && 0 <= x; });
+  return as_result([&] { act::check_non_negative(name, values); });
 }
 
 PyResult check_fraction(const V& name, const V& x, const V& strict_low, const V& strict_high) {
-  return run_body([&] {
-    unwrap(check_all_finite(tuple({x})));
-    bool ok = strict_low ? 0 < x : 0 <= x;
-    if (ok) ok = strict_high ? x < 1 : x <= 1;
-    if (ok) return V();
-    return unwrap(require(ok, V(text_of(name) + " must be a fraction between 0 and 1")));
-  });
+  return as_result([&] { act::check_fraction(name, x, strict_low, strict_high); });
 }
 
 PyResult check_death_probabilities(const V& q, const V& whole_life, const V& n) {
-  return run_body([&] {
-    unwrap(require(1 <= len(q), "give at least one death probability"));
-    for (V x : iterate(q)) {
-      bool ok = finite(x) && 0 <= x && x <= 1;
-      unwrap(require(ok, "every death probability q must lie between 0 and 1"));
-    }
-    if (whole_life) unwrap(require(q[-1] == 1, "a whole-life table must close: its last q must be 1"));
-    if (!is_none(n)) {
-      unwrap(check_whole_number("the term n", n, 1));
-      unwrap(require(n <= len(q), "the table must cover the whole term (at least n death probabilities)"));
-    }
-    return V();
-  });
+  return as_result([&] { act::check_death_probabilities(q, whole_life, n); });
 }
 
-}  // namespace qv::act::checks
+}  // namespace checks
+
+}  // namespace qv::act

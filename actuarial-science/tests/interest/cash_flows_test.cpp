@@ -28,7 +28,7 @@ struct Case {
   std::string want;  // repr of the finished dict, or the refusal
 };
 
-std::string run_case(ProcedureBody body, const Case& c) {
+std::string run_case(VecBody body, const Case& c) {
   return show(body({c.amounts.get(), c.times.get(), PyValue::flt(c.i)}));
 }
 
@@ -106,7 +106,7 @@ TEST(CashFlowsTest, DurationRefusals) {
 }
 
 TEST(CashFlowsTest, WrongNumberOfInputsIsAnInternalFailure) {
-  for (ProcedureBody body : {body_of("act_present_value_cash_flows"), body_of("act_duration_convexity")}) {
+  for (VecBody body : {body_of("act_present_value_cash_flows"), body_of("act_duration_convexity")}) {
     PyResult r = body({Floats({100}).get(), Floats({1}).get()});
     ASSERT_FALSE(r.ok());
     EXPECT_NE(r.error().kind, ErrorKind::Value);

@@ -20,7 +20,7 @@ struct BodyCase {
   std::string want;
 };
 
-inline void expect_cases(ProcedureBody body, const std::initializer_list<BodyCase>& cases) {
+inline void expect_cases(VecBody body, const std::initializer_list<BodyCase>& cases) {
   for (const BodyCase& c : cases) EXPECT_EQ(show(body(c.inputs)), c.want) << c.label;
 }
 

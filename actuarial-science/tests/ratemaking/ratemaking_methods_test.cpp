@@ -20,7 +20,7 @@ struct MethodCase {
   std::string want;  // repr of the finished dict, or the refusal
 };
 
-std::string run_method(ProcedureBody body, const MethodCase& c) {
+std::string run_method(VecBody body, const MethodCase& c) {
   return show(body({PyValue::flt(c.L), PyValue::flt(c.X), PyValue::flt(c.F), PyValue::flt(c.V),
                     PyValue::flt(c.Q)}));
 }
@@ -100,7 +100,7 @@ TEST(RatemakingTest, LossRatioRefusals) {
 }
 
 TEST(RatemakingTest, WrongNumberOfInputsIsAnInternalFailure) {
-  for (ProcedureBody body : {body_of("act_pure_premium_rate"), body_of("act_loss_ratio_rate_change")}) {
+  for (VecBody body : {body_of("act_pure_premium_rate"), body_of("act_loss_ratio_rate_change")}) {
     PyResult r = body({PyValue::flt(1.0)});
     ASSERT_FALSE(r.ok());
     EXPECT_NE(r.error().kind, ErrorKind::Value);

@@ -48,7 +48,7 @@ std::string outputs_json(const NativeOutcome& o) {
   return json_write(JsonValue::object(std::move(members)));
 }
 
-PyResult sum_and_product(const PyVec& in) {
+PyResult sum_and_product(ProcedureInputs in) {
   ++g_runs;
   return body::run_body([&] {
     V x = in[0], y = in[1];
@@ -65,7 +65,7 @@ TEST(CheckedRunnerTest, DictOutputsInOrderWithAZeroResidual) {
 }
 
 TEST(CheckedRunnerTest, EmptyDictIsDoneWithNothing) {
-  NativeOutcome o = run([](const PyVec&) -> PyResult { return body::dict({}).get(); });
+  NativeOutcome o = run([](ProcedureInputs) -> PyResult { return body::dict({}).get(); });
   ASSERT_NE(o.as_done(), nullptr);
   EXPECT_TRUE(o.as_done()->outputs.empty());
   EXPECT_EQ(residual(o), 0.0);
@@ -73,7 +73,7 @@ TEST(CheckedRunnerTest, EmptyDictIsDoneWithNothing) {
 
 TEST(CheckedRunnerTest, ValueErrorIsARefusalAfterOneRun) {
   DebugStream debug("");
-  NativeOutcome o = run([](const PyVec&) -> PyResult {
+  NativeOutcome o = run([](ProcedureInputs) -> PyResult {
     ++g_runs;
     return PyError::value("the interest rate i must lie between 0 and 100% (write 5% or 0.05)");
   });
@@ -83,7 +83,7 @@ TEST(CheckedRunnerTest, ValueErrorIsARefusalAfterOneRun) {
   EXPECT_EQ(debug.text(), "");
 }
 
-PyResult divides_by_zero(const PyVec&) { return PyError::zero_division(); }
+PyResult divides_by_zero(ProcedureInputs) { return PyError::zero_division(); }
 
 TEST(CheckedRunnerTest, OtherErrorsGiveNoAnswerAndADebugLine) {
   struct Case {
@@ -97,14 +97,14 @@ TEST(CheckedRunnerTest, OtherErrorsGiveNoAnswerAndADebugLine) {
     EXPECT_EQ(debug.text(), c.want);
   }
   DebugStream debug("");
-  EXPECT_TRUE(run([](const PyVec&) -> PyResult { return PyError::key("'x'"); }).is_no_answer());
+  EXPECT_TRUE(run([](ProcedureInputs) -> PyResult { return PyError::key("'x'"); }).is_no_answer());
   EXPECT_EQ(debug.text(), "internal error: Key(\"'x'\")\n");
 }
 
 TEST(CheckedRunnerTest, ResultThatIsNotADictGivesNoAnswerSilently) {
   DebugStream debug("");
-  EXPECT_TRUE(run([](const PyVec& in) -> PyResult { return py_list_new(in); }).is_no_answer());
-  EXPECT_TRUE(run([](const PyVec&) -> PyResult { return PyValue::flt(1.0); }).is_no_answer());
+  EXPECT_TRUE(run([](ProcedureInputs in) -> PyResult { return py_list_new(PyVec(in.begin(), in.end())); }).is_no_answer());
+  EXPECT_TRUE(run([](ProcedureInputs) -> PyResult { return PyValue::flt(1.0); }).is_no_answer());
   EXPECT_EQ(debug.text(), "");
 }
 
@@ -115,13 +115,13 @@ TEST(CheckedRunnerTest, NonFiniteOutputsAreRefused) {
     ProcedureBody body;
   };
   const Case cases[] = {
-      {"+inf", [](const PyVec&) -> PyResult { return body::dict({{"AV", F(kInf)}, {"PV", F(1.0)}}).get(); }},
-      {"-inf", [](const PyVec&) -> PyResult { return body::dict({{"PV", F(1.0)}, {"AV", F(-kInf)}}).get(); }},
-      {"NaN", [](const PyVec&) -> PyResult { return body::dict({{"AV", F(kNaN)}}).get(); }},
-      {"in a list", [](const PyVec&) -> PyResult { return body::dict({{"g", L({F(0.5), F(kInf)})}}).get(); }},
+      {"+inf", [](ProcedureInputs) -> PyResult { return body::dict({{"AV", F(kInf)}, {"PV", F(1.0)}}).get(); }},
+      {"-inf", [](ProcedureInputs) -> PyResult { return body::dict({{"PV", F(1.0)}, {"AV", F(-kInf)}}).get(); }},
+      {"NaN", [](ProcedureInputs) -> PyResult { return body::dict({{"AV", F(kNaN)}}).get(); }},
+      {"in a list", [](ProcedureInputs) -> PyResult { return body::dict({{"g", L({F(0.5), F(kInf)})}}).get(); }},
       {"in a nested list",
-       [](const PyVec&) -> PyResult { return body::dict({{"T", L({L({F(1.0)}), L({F(kNaN)})})}}).get(); }},
-      {"complex part", [](const PyVec&) -> PyResult { return body::dict({{"z", V(PyValue::complex(1.0, kInf))}}).get(); }},
+       [](ProcedureInputs) -> PyResult { return body::dict({{"T", L({L({F(1.0)}), L({F(kNaN)})})}}).get(); }},
+      {"complex part", [](ProcedureInputs) -> PyResult { return body::dict({{"z", V(PyValue::complex(1.0, kInf))}}).get(); }},
   };
   for (const Case& c : cases) {
     DebugStream debug("");
@@ -133,7 +133,7 @@ TEST(CheckedRunnerTest, NonFiniteOutputsAreRefused) {
 }
 
 TEST(CheckedRunnerTest, LargeFiniteAndNonFloatOutputsAreKept) {
-  NativeOutcome o = run([](const PyVec&) -> PyResult {
+  NativeOutcome o = run([](ProcedureInputs) -> PyResult {
     return body::dict({{"big", F(1.7976931348623157e308)}, {"n", Big10(20)}, {"s", S("inf")}, {"b", B(true)}}).get();
   });
   ASSERT_NE(o.as_done(), nullptr);
@@ -144,7 +144,7 @@ TEST(CheckedRunnerTest, LargeFiniteAndNonFloatOutputsAreKept) {
 // The second run's value 1e9 - k against the first run's 1e9: a distance of
 // exactly k * 1e-9.
 double g_step = 0.0;
-PyResult drifts(const PyVec&) {
+PyResult drifts(ProcedureInputs) {
   double x = ++g_runs == 1 ? 1e9 : 1e9 - g_step;
   return body::dict({{"x", F(x)}}).get();
 }
@@ -167,7 +167,7 @@ TEST(CheckedRunnerTest, ResidualThresholdOfTheDebugLine) {
 
 TEST(CheckedRunnerTest, SecondRunWithAnExtraOutputIsInfinite) {
   DebugStream debug("");
-  NativeOutcome o = run([](const PyVec&) -> PyResult {
+  NativeOutcome o = run([](ProcedureInputs) -> PyResult {
     if (++g_runs == 1) return body::dict({{"a", F(1.0)}}).get();
     return body::dict({{"a", F(1.0)}, {"b", F(2.0)}}).get();
   });
@@ -176,8 +176,56 @@ TEST(CheckedRunnerTest, SecondRunWithAnExtraOutputIsInfinite) {
   EXPECT_EQ(debug.text(), "check failed: residual inf\n");
 }
 
+// The second run's keys are found by the runtime's equality, whether they
+// are the first run's strs, separately made equal strs, or equal numbers; the
+// first equal key decides.
+TEST(CheckedRunnerTest, KeysOfTheSecondRunAreFoundByEquality) {
+  const auto keyed = [](PyValue k1, PyValue k2, double x) {
+    PyValue d = py_dict_with_room(2);
+    d.dict().items.emplace_back(std::move(k1), PyValue::flt(x));
+    d.dict().items.emplace_back(std::move(k2), PyValue::flt(2 * x));
+    return d;
+  };
+  struct Case {
+    const char* label;
+    ProcedureBody body;
+    double residual;
+  };
+  const Case cases[] = {
+      {"separately made strs",
+       [](ProcedureInputs) -> PyResult {
+         return PyValue(py_dict_new({{py_str_new("AV"), PyValue::flt(++g_runs == 1 ? 100.0 : 101.0)},
+                                     {py_str_new("PV"), PyValue::flt(1.0)}}));
+       },
+       1.0 / 101.0},
+      {"texts differing in one byte are other keys",
+       [](ProcedureInputs) -> PyResult {
+         return PyValue(py_dict_new({{py_str_new(++g_runs == 1 ? "AV" : "AW"), PyValue::flt(1.0)}}));
+       },
+       kInf},
+      {"an int key and an equal float key",
+       [](ProcedureInputs) -> PyResult {
+         return PyValue(py_dict_new({{++g_runs == 1 ? PyValue::integer(1) : PyValue::flt(1.0), PyValue::flt(1.0)}}));
+       },
+       0.0},
+  };
+  for (const Case& c : cases) {
+    g_runs = 0;
+    EXPECT_EQ(residual(run(c.body)), c.residual) << c.label;
+  }
+  // A key given twice: the second run's value is compared with the first
+  // pair of that key, 1.0, so 2.0 lies at distance 0.5.
+  g_runs = 0;
+  PyResult first = keyed(py_str_new("a"), py_str_new("a"), 1.0);
+  const NativeArgs args = xy_args();
+  NativeOutcome o = run_checked(std::move(first), args, [](ProcedureInputs) -> PyResult {
+    return PyValue(py_dict_new({{py_str_new("a"), PyValue::flt(2.0)}}));
+  }, kXY);
+  EXPECT_EQ(residual(o), 0.5);
+}
+
 TEST(CheckedRunnerTest, OutputOnlyTheFirstRunHasIsNotSeen) {
-  NativeOutcome o = run([](const PyVec&) -> PyResult {
+  NativeOutcome o = run([](ProcedureInputs) -> PyResult {
     if (++g_runs == 1) return body::dict({{"a", F(1.0)}, {"b", F(2.0)}}).get();
     return body::dict({{"a", F(1.0)}}).get();
   });
@@ -186,7 +234,7 @@ TEST(CheckedRunnerTest, OutputOnlyTheFirstRunHasIsNotSeen) {
 
 TEST(CheckedRunnerTest, NaNDistanceLeavesTheResidual) {
   // value_distance of a finite value and an infinite one is NaN; max() keeps r.
-  NativeOutcome o = run([](const PyVec&) -> PyResult {
+  NativeOutcome o = run([](ProcedureInputs) -> PyResult {
     return body::dict({{"a", F(++g_runs == 1 ? 1.0 : kInf)}}).get();
   });
   EXPECT_EQ(residual(o), 0.0);
@@ -201,32 +249,32 @@ TEST(CheckedRunnerTest, FailuresOfTheSecondRun) {
   };
   const Case cases[] = {
       {"refused the second time",
-       [](const PyVec&) -> PyResult {
+       [](ProcedureInputs) -> PyResult {
          if (++g_runs == 2) return PyError::value("no");
          return body::dict({{"a", F(1.0)}}).get();
        },
        false, "check failed: residual inf\n"},
       {"internal error the second time",
-       [](const PyVec&) -> PyResult {
+       [](ProcedureInputs) -> PyResult {
          if (++g_runs == 2) return PyError::overflow();
          return body::dict({{"a", F(1.0)}}).get();
        },
        false, "check failed: residual inf\n"},
       {"unsupported the second time",
-       [](const PyVec&) -> PyResult {
+       [](ProcedureInputs) -> PyResult {
          if (++g_runs == 2) return PyError::unsupported("work limit");
          return body::dict({{"a", F(1.0)}}).get();
        },
        true, "check error: Unsupported(\"work limit\")\ncheck failed: residual NaN\n"},
       {"second result not a dict",
-       [](const PyVec&) -> PyResult {
+       [](ProcedureInputs) -> PyResult {
          if (++g_runs == 2) return py_list_new({});
          return body::dict({{"a", F(1.0)}}).get();
        },
        true, "check error: Unsupported(\"method .items\")\ncheck failed: residual NaN\n"},
       // value_distance cannot take 10**400 as a float.
       {"outputs that cannot be compared",
-       [](const PyVec&) -> PyResult { return body::dict({{"a", ++g_runs == 1 ? Big10(400) : F(1.0)}}).get(); },
+       [](ProcedureInputs) -> PyResult { return body::dict({{"a", ++g_runs == 1 ? Big10(400) : F(1.0)}}).get(); },
        true, "check error: Overflow\ncheck failed: residual NaN\n"},
   };
   for (const Case& c : cases) {
@@ -245,7 +293,7 @@ TEST(CheckedRunnerTest, FailuresOfTheSecondRun) {
 TEST(CheckedRunnerTest, WorkLimitDuringTheSecondRun) {
   NativeArgs args = xy_args();
   g_runs = 0;
-  PyResult first = sum_and_product({py_from_input(args.at("x")), py_from_input(args.at("y"))});
+  PyResult first = sum_and_product(PyVec{py_from_input(args.at("x")), py_from_input(args.at("y"))});
   DebugStream debug("");
   set_work_limit(work_steps());  // the second run's first addition is one step too many
   NativeOutcome o = run_checked(std::move(first), args, sum_and_product, kXY);
@@ -264,7 +312,7 @@ TEST(CheckedRunnerTest, InputsOfTheSecondRun) {
   // A declared input missing from the call fails the second run (Key error).
   DebugStream debug("");
   g_runs = 0;
-  PyResult first = sum_and_product({PyValue::flt(1.5), PyValue::flt(2.5)});
+  PyResult first = sum_and_product(PyVec{PyValue::flt(1.5), PyValue::flt(2.5)});
   NativeOutcome o = run_checked(std::move(first), {{"x", CoercedValue::number(1.5)}}, sum_and_product, kXY);
   EXPECT_EQ(residual(o), kInf);
   EXPECT_EQ(debug.text(), "check failed: residual inf\n");

@@ -106,7 +106,7 @@ TEST(NativeDispatchTest, AnOverflowingOutputIsRefused) {
 int g_calls = 0;
 
 // Appends to its list input and reports the length it saw.
-PyResult appends_to_its_input(const PyVec& inputs) {
+PyResult appends_to_its_input(ProcedureInputs inputs) {
   ++g_calls;
   return body::run_body([&] {
     V xs = inputs[0];

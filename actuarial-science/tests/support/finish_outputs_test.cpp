@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "json/json.hpp"
@@ -14,6 +16,7 @@
 #include "py/repr.hpp"
 #include "py/work.hpp"
 #include "pyfmt/format.hpp"
+#include "support/body_idiom.hpp"
 #include "test_support/body_values.hpp"
 
 namespace qv::act {
@@ -197,6 +200,56 @@ TEST(FinishOutputsTest, FailuresReturnAnErrorInsteadOfADict) {
   EXPECT_EQ(show(finish_outputs(outputs)), "Type: a number is required");
   EXPECT_EQ(show(finish_outputs(L({F(1.0)}))), "Unsupported: method .items");
   EXPECT_EQ(show(finish_outputs(S("AV"))), "Unsupported: str.items");
+}
+
+// A body's `finished` finishes each value as it is put into the dict; it
+// must give what finish_outputs gives for the dict of the same pairs: the
+// same dict or error and the same work steps, also under a work limit that
+// stops it after any of its steps.
+TEST(FinishOutputsTest, FinishedAgreesWithFinishOutputsOfTheDict) {
+  using Pairs = std::initializer_list<std::pair<V, V>>;
+  const auto tables = [] {
+    return std::vector<std::vector<std::pair<V, V>>>{
+        {{"AV", F(1628.894626777442)}, {"PV", F(0.1 + 0.2)}, {"factor", F(-0.0)}},
+        {{"n", I(0)}, {"flag", B(true)}, {"big", Big10(30)}, {"name", S("udd")}, {"none", None()}},
+        {{"nan", F(kNaN)}, {"inf", F(kInf)}, {"third", F(1.0 / 3.0)}, {"tiny", F(5e-324)}},
+        {{"rows", L({T({F(2.0 / 3.0), I(3)}), L({F(1e-20 / 3.0)})})}, {"q", Q(1, 3)}},
+        {{"ok", F(0.5)}, {"bad", V(py_dict_new({}))}, {"after", F(0.25)}},
+        {{"AV", F(1.0)}, {"AV", F(2.0 / 3.0)}},  // a repeated key stays as given
+        {},
+    };
+  };
+  const std::size_t count = tables().size();
+  for (std::size_t t = 0; t < count; ++t) {
+    for (std::uint64_t allowed = 0; allowed <= 4; ++allowed) {
+      const auto outcome = [&](auto finish) {
+        start_unlimited_work();
+        const std::uint64_t before = work_steps();
+        if (allowed < 4) set_work_limit(before + allowed);
+        const std::string text = show(finish(tables()[t]));
+        const bool stopped = take_work_stop();
+        start_unlimited_work();
+        return text + " steps " + std::to_string(work_steps() - before) + (stopped ? " stopped" : "");
+      };
+      const std::string one_pass = outcome([](const std::vector<std::pair<V, V>>& pairs) {
+        return body::run_body([&] {
+          switch (pairs.size()) {  // `finished` takes its pairs in braces, as bodies write them
+            case 0: return finished(Pairs{});
+            case 2: return finished({pairs[0], pairs[1]});
+            case 3: return finished({pairs[0], pairs[1], pairs[2]});
+            case 4: return finished({pairs[0], pairs[1], pairs[2], pairs[3]});
+            default: return finished({pairs[0], pairs[1], pairs[2], pairs[3], pairs[4]});
+          }
+        });
+      });
+      const std::string two_passes = outcome([](const std::vector<std::pair<V, V>>& pairs) {
+        PyPairs items;
+        for (const auto& [k, v] : pairs) items.emplace_back(k.get(), v.get());
+        return finish_outputs(V(py_dict_new(std::move(items))));
+      });
+      EXPECT_EQ(one_pass, two_passes) << "table " << t << ", allowance " << allowed;
+    }
+  }
 }
 
 }  // namespace

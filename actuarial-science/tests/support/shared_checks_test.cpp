@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "py/repr.hpp"
+#include "py/work.hpp"
+#include "pymath/math_module.hpp"
 #include "test_support/body_values.hpp"
 
 namespace qv::act {
@@ -57,6 +60,53 @@ TEST(SharedChecksTest, IsFiniteAcceptsOnlyFiniteIntsAndFloats) {
           {"big int beyond the double range", Big10(400), "Overflow"},
       },
       is_finite);
+}
+
+// is_finite answers ints and floats itself; for them it must agree with the
+// math function "isfinite" that it stands for, and leave the work count alone.
+TEST(SharedChecksTest, IsFiniteAgreesWithTheMathFunction) {
+  for (V x : {I(0), I(-7), I(INT64_MAX), I(INT64_MIN), F(0.0), F(-0.0), F(5e-324), F(1.7976931348623157e308),
+              F(kNaN), F(-kNaN), F(kInf), F(-kInf), Big10(30), Big10(400)}) {
+    const std::uint64_t before = work_steps();
+    const std::string got = show(is_finite(x));
+    EXPECT_EQ(work_steps(), before) << py_repr(x.get());
+    EXPECT_EQ(got, show(py_math_call("isfinite", x.get()))) << py_repr(x.get());
+  }
+}
+
+// The checks count the steps of their comparisons, in the order the
+// conditions are written, and stop at the first false part.
+TEST(SharedChecksTest, ChecksCountTheStepsOfTheirComparisons) {
+  const struct {
+    const char* label;
+    PyResult (*check)();
+    std::uint64_t steps;
+  } cases[] = {
+      {"rate 5%: 0 < i and i < 1", [] { return check_interest_rate(F(0.05)); }, 2},
+      {"rate -1%: 0 < i fails", [] { return check_interest_rate(F(-0.01)); }, 1},
+      {"rate NaN: not finite, no comparison", [] { return check_interest_rate(F(kNaN)); }, 0},
+      {"rate as an int", [] { return check_interest_rate(I(1)); }, 2},
+      {"level 0.99", [] { return check_security_level(F(0.99)); }, 2},
+      {"all finite: no comparison", [] { return check_all_finite(T({F(1.0), I(2)})); }, 0},
+      {"positive: one < each", [] { return check_positive("the sum insured S", L({F(1.0), F(2.0)})); }, 2},
+      {"non-negative stops at the first failure",
+       [] { return check_non_negative("the loss X", L({F(-1.0), F(2.0)})); }, 1},
+      {"whole number: bound <= n", [] { return check_whole_number("the term n", I(3), I(1)); }, 1},
+      {"fraction: both bounds", [] { return check_fraction("the share w", F(0.5), B(false), B(true)); }, 2},
+      {"fraction NaN: none", [] { return check_fraction("the share w", F(kNaN), B(false), B(true)); }, 0},
+      {"death probabilities: 1 <= len, two per q, n <= len",
+       [] { return check_death_probabilities(L({F(0.1), I(1)}), B(true), I(2)); }, 7},
+  };
+  for (const auto& c : cases) {
+    const std::uint64_t before = work_steps();
+    (void)c.check();
+    EXPECT_EQ(work_steps() - before, c.steps) << c.label;
+  }
+  // A work limit reached inside a check is its error, not a refusal.
+  set_work_limit(work_steps() + 1);
+  EXPECT_EQ(show(check_interest_rate(F(0.05))), "Unsupported: work limit");
+  reset_work_limit();
+  clear_work_stop();
 }
 
 TEST(SharedChecksTest, InterestRateIsStrictlyBetweenZeroAndOne) {

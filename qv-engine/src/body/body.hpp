@@ -10,6 +10,7 @@
 // A runtime error inside a body unwinds to `run_body`, which hands it back as
 // the PyError of the body's result. Nothing is thrown past `run_body`.
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -24,8 +25,10 @@
 #include "py/containers.hpp"
 #include "py/convert.hpp"
 #include "py/methods.hpp"
+#include "py/plain_numbers.hpp"
 #include "py/power.hpp"
 #include "py/value.hpp"
+#include "py/work.hpp"
 #include "pymath/math_module.hpp"
 #include "pyfmt/format.hpp"
 
@@ -38,6 +41,17 @@ struct Raise {
 
 [[noreturn]] inline void raise(PyError e) { throw Raise{std::move(e)}; }
 [[noreturn]] inline void raise_value(std::string text) { raise(PyError::value(std::move(text))); }
+
+// Whether `s` spells `text` up to its final NUL. `text` holds no NUL of its
+// own (it was made from such a C string), so the walk stops at the first
+// byte that differs and never reads past the end of `s`.
+inline bool holds_text(const std::string& text, const char* s) {
+  const char* t = text.c_str();
+  for (;; ++t, ++s) {
+    if (*t != *s) return false;
+    if (*t == '\0') return true;
+  }
+}
 
 // The str of a constant text written in a body ("AV", a message): the same
 // text passed again, from the same place, gives the same shared str instead
@@ -55,9 +69,8 @@ inline PyValue constant_str(const char* s) {
   static constexpr std::size_t kSlots = 256;
   thread_local std::array<Slot, kSlots> slots;
   Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(s) * 0x9E3779B97F4A7C15ULL) >> 56];
-  const std::string_view text(s);
-  if (slot.text == s && slot.str.str() == text) return slot.str;
-  PyValue fresh = py_str_new(text);
+  if (slot.text == s && holds_text(slot.str.str(), s)) return slot.str;
+  PyValue fresh = py_str_new(s);
   slot.text = s;
   slot.str = fresh;
   return fresh;
@@ -101,25 +114,78 @@ inline void unwrap(PyStatus s) {
   if (!s.ok()) raise(std::move(s).error());
 }
 
-inline V operator+(const V& a, const V& b) { return unwrap(py_add(a.get(), b.get())); }
-inline V operator-(const V& a, const V& b) { return unwrap(py_sub(a.get(), b.get())); }
-inline V operator*(const V& a, const V& b) { return unwrap(py_mul(a.get(), b.get())); }
-inline V operator/(const V& a, const V& b) { return unwrap(py_truediv(a.get(), b.get())); }
-inline V operator-(const V& a) { return unwrap(py_neg(a.get())); }
-inline V pow(const V& a, const V& b) { return unwrap(py_pow(a.get(), b.get())); }
-inline V abs(const V& a) { return unwrap(py_abs(a.get())); }
+// The operators. A pair of plain numbers (py/plain_numbers.hpp) is computed
+// here, as the runtime computes it: the work step counted first, then the
+// double step or the comparison. Every other pair, and a division by zero,
+// goes through the runtime's operator, which counts the step itself. This
+// spares each step of a formula the general dispatch and a PyResult.
+namespace detail {
+inline void count_step() {
+  if (!work_tick_ok()) raise(work_limit_error());
+}
+}  // namespace detail
+
+inline V operator+(const V& a, const V& b) {
+  double x, y;
+  if (!plain_float_pair(a.get(), b.get(), x, y)) return unwrap(py_add(a.get(), b.get()));
+  detail::count_step();
+  return V(x + y);
+}
+inline V operator-(const V& a, const V& b) {
+  double x, y;
+  if (!plain_float_pair(a.get(), b.get(), x, y)) return unwrap(py_sub(a.get(), b.get()));
+  detail::count_step();
+  return V(x - y);
+}
+inline V operator*(const V& a, const V& b) {
+  double x, y;
+  if (!plain_float_pair(a.get(), b.get(), x, y)) return unwrap(py_mul(a.get(), b.get()));
+  detail::count_step();
+  return V(x * y);
+}
+inline V operator/(const V& a, const V& b) {
+  double x, y;
+  if (!plain_float_pair(a.get(), b.get(), x, y) || y == 0.0) return unwrap(py_truediv(a.get(), b.get()));
+  detail::count_step();
+  return V(x / y);
+}
+inline V operator-(const V& a) {
+  if (a.kind() == Kind::Float) return V(-a.get().as_float());
+  return unwrap(py_neg(a.get()));
+}
+// A power counts no step; a plain pair with a float takes the double power.
+inline V pow(const V& a, const V& b) {
+  double x, y;
+  if (plain_float_pair(a.get(), b.get(), x, y)) return unwrap(py_float_pow(x, y));
+  return unwrap(py_pow(a.get(), b.get()));
+}
+inline V abs(const V& a) {
+  if (a.kind() == Kind::Float) return V(std::fabs(a.get().as_float()));
+  return unwrap(py_abs(a.get()));
+}
 
 // Comparisons as the language spells them: a > b is b < a, a != b is not ==.
-inline bool operator<(const V& a, const V& b) { return unwrap(py_less(a.get(), b.get())).get().as_bool(); }
+inline bool operator<(const V& a, const V& b) {
+  if (!is_plain_number(a.get()) || !is_plain_number(b.get()))
+    return unwrap(py_less(a.get(), b.get())).get().as_bool();
+  detail::count_step();
+  return plain_less(a.get(), b.get());
+}
 inline bool operator<=(const V& a, const V& b) {
-  return unwrap(py_less_equal(a.get(), b.get())).get().as_bool();
+  if (!is_plain_number(a.get()) || !is_plain_number(b.get()))
+    return unwrap(py_less_equal(a.get(), b.get())).get().as_bool();
+  detail::count_step();
+  return plain_less_equal(a.get(), b.get());
 }
 inline bool operator>(const V& a, const V& b) { return b < a; }
 inline bool operator>=(const V& a, const V& b) { return b <= a; }
 inline bool operator==(const V& a, const V& b) { return py_eq(a.get(), b.get()); }
 inline bool operator!=(const V& a, const V& b) { return !py_eq(a.get(), b.get()); }
 
-inline V& operator+=(V& a, const V& b) { return a = unwrap(py_iadd(a.get(), b.get())); }
+inline V& operator+=(V& a, const V& b) {
+  if (is_plain_number(a.get())) return a = a + b;  // a list extends in place instead
+  return a = unwrap(py_iadd(a.get(), b.get()));
+}
 inline V& operator-=(V& a, const V& b) { return a = a - b; }
 inline V& operator*=(V& a, const V& b) { return a = a * b; }
 inline V& operator/=(V& a, const V& b) { return a = a / b; }
@@ -168,17 +234,15 @@ inline V list(std::initializer_list<V> items) {
   return V(py_list_new(std::move(v)));
 }
 inline V tuple(std::initializer_list<V> items) {
-  PyVec v;
-  v.reserve(items.size());
-  for (const V& a : items) v.push_back(a.get());
-  return V(py_tuple_new(std::move(v)));
+  PyValue t = py_tuple_with_room(items.size());
+  for (const V& a : items) t.tuple().items.push_back(a.get());
+  return V(std::move(t));
 }
 // A dict of (key, value) pairs, kept in the order given.
 inline V dict(std::initializer_list<std::pair<V, V>> items) {
-  PyPairs pairs;
-  pairs.reserve(items.size());
-  for (const auto& [k, v] : items) pairs.emplace_back(k.get(), v.get());
-  return V(py_dict_new(std::move(pairs)));
+  PyValue d = py_dict_with_room(items.size());
+  for (const auto& [k, v] : items) d.dict().items.emplace_back(k.get(), v.get());
+  return V(std::move(d));
 }
 // zip(a, b): a new list of 2-tuples, as long as the shorter operand.
 inline V zip(const V& a, const V& b) { return unwrap(py_zip(a.get(), b.get())); }

@@ -11,6 +11,7 @@
 #include "py/arith_steps.hpp"
 #include "py/convert.hpp"
 #include "py/layers.hpp"
+#include "py/plain_numbers.hpp"
 #include "py/sequence_arith.hpp"
 #include "py/work.hpp"
 
@@ -60,11 +61,8 @@ PyResult redo_as_floats(const PyValue& x, const PyValue& y, Op op) {
 // Bools, ints and floats. Once two small integers have had their exact step
 // (division has none), none of the other steps applies to such a pair: it goes
 // straight to the float step.
-bool both_small_or_float(const PyValue& x, const PyValue& y) {
-  return x.kind() >= Kind::Bool && x.kind() <= Kind::Float && x.kind() != Kind::BigInt &&
-         y.kind() >= Kind::Bool && y.kind() <= Kind::Float && y.kind() != Kind::BigInt;
-}
-double small_or_float(const PyValue& v) { return v.is(Kind::Float) ? v.as_float() : double(v.small_int()); }
+bool both_small_or_float(const PyValue& x, const PyValue& y) { return is_plain_number(x) && is_plain_number(y); }
+double small_or_float(const PyValue& v) { return plain_double(v); }
 
 enum class IntOp { Add, Sub, Mul };
 

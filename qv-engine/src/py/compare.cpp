@@ -7,6 +7,7 @@
 #include <string>
 
 #include "py/convert.hpp"
+#include "py/plain_numbers.hpp"
 #include "py/work.hpp"
 
 namespace qv {
@@ -123,13 +124,8 @@ PyResult py_less(const PyValue& a, const PyValue& b) {
   if (either_set(a, b)) return PyError::operand("<");
   if (a.is(Kind::Mpf) || b.is(Kind::Mpf)) return PyValue::boolean(mpf_cmp_values(a, b) == Ordering::Less);
   // Ints against floats go through doubles here; big ints are compared exactly.
-  const bool float_pair = is_small_int_or_float(a) && is_small_int_or_float(b) &&
-                          (a.is(Kind::Float) || b.is(Kind::Float));
-  if (float_pair) {
-    QV_TRY(double x, py_to_float(a));
-    QV_TRY(double y, py_to_float(b));
-    return PyValue::boolean(x < y);  // false for NaN
-  }
+  double x, y;
+  if (plain_float_pair(a, b, x, y)) return PyValue::boolean(x < y);  // false for NaN
   QV_TRY(Ordering o, py_cmp(a, b));
   return PyValue::boolean(o == Ordering::Less);
 }

@@ -5,6 +5,7 @@
 
 #include <unicode/uchar.h>
 
+#include <cmath>
 #include <limits>
 
 #include "py/arith.hpp"
@@ -12,6 +13,8 @@
 #include "py/compare.hpp"
 #include "py/containers.hpp"
 #include "py/convert.hpp"
+#include "py/plain_numbers.hpp"
+#include "py/work.hpp"
 #include "text/unicode.hpp"
 
 namespace qv {
@@ -38,22 +41,29 @@ PyResult sequence_distance(const PyValue& a, const PyValue& b) {
   return py_min_max({candidates}, true);
 }
 
-PyResult number_distance(const PyValue& a, const PyValue& b) {
-  QV_TRY(PyValue x, py_float(a));
-  QV_TRY(PyValue y, py_float(b));
-  QV_TRY(PyValue diff, py_sub(x, y));
-  QV_TRY(PyValue d, py_abs(diff));
-  if (py_eq(d, PyValue::flt(0.0))) return PyValue::flt(0.0);
-  QV_TRY(PyValue ax, py_abs(x));
-  QV_TRY(PyValue ay, py_abs(y));
-  const PyValue tiny = PyValue::flt(1e-15);
-  QV_TRY(PyValue x_tiny, py_less(ax, tiny));
-  if (py_truthy(x_tiny)) {
-    QV_TRY(PyValue y_tiny, py_less(ay, tiny));
-    if (py_truthy(y_tiny)) return PyValue::flt(0.0);
+bool is_int_or_float(const PyValue& v) { return v.is(Kind::Int) || v.is(Kind::Float); }
+
+// number_distance of two ints or floats, step for step on their doubles:
+// the same work steps (the subtraction, the comparisons with the threshold,
+// the one of max, the division) and the same outcome, without a PyResult
+// per step.
+PyResult plain_number_distance(const PyValue& a, const PyValue& b) {
+  const double x = plain_double(a), y = plain_double(b);
+  if (!work_tick_ok()) return work_limit_error();
+  const double d = std::fabs(x - y);
+  if (d == 0.0) return PyValue::flt(0.0);
+  const double ax = std::fabs(x), ay = std::fabs(y);
+  constexpr double kTiny = 1e-15;
+  if (!work_tick_ok()) return work_limit_error();
+  if (ax < kTiny) {
+    if (!work_tick_ok()) return work_limit_error();
+    if (ay < kTiny) return PyValue::flt(0.0);
   }
-  QV_TRY(PyValue scale, py_min_max({ax, ay}, true));
-  return py_truediv(d, scale);
+  if (!work_tick_ok()) return work_limit_error();
+  const double scale = ax < ay ? ay : ax;  // max(): the first of equals, never a later NaN
+  if (!work_tick_ok()) return work_limit_error();
+  if (scale == 0.0) return PyError::zero_division();
+  return PyValue::flt(d / scale);
 }
 
 // The errors that mean "these values do not compare" rather than a failure.
@@ -79,6 +89,24 @@ bool printable(char32_t cp) {
 
 }  // namespace
 
+PyResult number_distance(const PyValue& a, const PyValue& b) {
+  QV_TRY(PyValue x, py_float(a));
+  QV_TRY(PyValue y, py_float(b));
+  QV_TRY(PyValue diff, py_sub(x, y));
+  QV_TRY(PyValue d, py_abs(diff));
+  if (py_eq(d, PyValue::flt(0.0))) return PyValue::flt(0.0);
+  QV_TRY(PyValue ax, py_abs(x));
+  QV_TRY(PyValue ay, py_abs(y));
+  const PyValue tiny = PyValue::flt(1e-15);
+  QV_TRY(PyValue x_tiny, py_less(ax, tiny));
+  if (py_truthy(x_tiny)) {
+    QV_TRY(PyValue y_tiny, py_less(ay, tiny));
+    if (py_truthy(y_tiny)) return PyValue::flt(0.0);
+  }
+  QV_TRY(PyValue scale, py_min_max({ax, ay}, true));
+  return py_truediv(d, scale);
+}
+
 PyResult value_distance(const PyValue& a, const PyValue& b) {
   // Sequences that hold themselves would otherwise recurse without end.
   DepthScope depth;
@@ -86,6 +114,7 @@ PyResult value_distance(const PyValue& a, const PyValue& b) {
   if (is_sequence(a) || is_sequence(b)) return sequence_distance(a, b);
   const auto text_or_bool = [](const PyValue& v) { return v.is(Kind::Str) || v.is(Kind::Bool); };
   if (text_or_bool(a) || text_or_bool(b)) return PyValue::flt(py_eq(a, b) ? 0.0 : std::numeric_limits<double>::infinity());
+  if (is_int_or_float(a) && is_int_or_float(b)) return plain_number_distance(a, b);
   PyResult r = number_distance(a, b);
   if (!r && means_incomparable(r.error())) return infinite();
   return r;

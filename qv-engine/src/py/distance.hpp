@@ -8,6 +8,12 @@
 namespace qv {
 
 PyResult value_distance(const PyValue& a, const PyValue& b);
+// The number step of value_distance in the runtime's general operations,
+// for any two values that are neither sequences, texts nor bools: its errors
+// as they arise, before value_distance turns the incomparable ones into
+// +infinity. value_distance takes a shorter path for ints and floats, which
+// must give the same.
+PyResult number_distance(const PyValue& a, const PyValue& b);
 std::string py_error_debug(const PyError& e);
 // A text in double quotes with quotes, backslashes and unprintable
 // characters escaped, as the debug text of an error shows it.

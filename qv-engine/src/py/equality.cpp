@@ -103,7 +103,8 @@ bool general_equal(const PyValue& a, const PyValue& b) {
 bool py_eq(const PyValue& a, const PyValue& b) {
   switch (a.kind()) {
     case Kind::None: return b.is_none();
-    case Kind::Str: return b.is(Kind::Str) && a.str() == b.str();
+    // Two copies of one str (a body's constant key) need no byte compare.
+    case Kind::Str: return b.is(Kind::Str) && (a.object() == b.object() || a.str() == b.str());
     case Kind::List: return b.is(Kind::List) && sequences_equal(a, b, a.list().items, b.list().items);
     case Kind::Tuple: return b.is(Kind::Tuple) && sequences_equal(a, b, a.tuple().items, b.tuple().items);
     case Kind::Set: return b.is(Kind::Set) && sets_equal(a, b);

@@ -3,11 +3,56 @@
 #include <cmath>
 
 #include "py/convert.hpp"
+#include "py/payload_pool.hpp"
 #include "text/unicode.hpp"
 
 namespace qv {
 
-void PyValue::destroy(Object* obj) noexcept { delete obj; }
+void PyValue::destroy(Object* obj) noexcept { obj->dispose(); }
+
+namespace {
+
+constinit thread_local PayloadPool<TupleObj> t_tuple_pool;
+constinit thread_local PayloadPool<DictObj> t_dict_pool;
+
+// Closes both pools when the thread ends. Made when the thread first keeps
+// a payload, so that it outlives every value made after it.
+struct PoolCloser {
+  ~PoolCloser() {
+    t_tuple_pool.close();
+    t_dict_pool.close();
+  }
+};
+
+void keep_pools_until_thread_exit() {
+  thread_local PoolCloser closer;
+  (void)closer;
+}
+
+}  // namespace
+
+void TupleObj::dispose() noexcept {
+  keep_pools_until_thread_exit();
+  t_tuple_pool.give_back(this);
+}
+
+void DictObj::dispose() noexcept {
+  keep_pools_until_thread_exit();
+  t_dict_pool.give_back(this);
+}
+
+PyValue py_tuple_with_room(std::size_t n) {
+  TupleObj* o = t_tuple_pool.take();
+  o->items.reserve(n);
+  return PyValue::adopt(Kind::Tuple, o);
+}
+
+PyValue py_dict_with_room(std::size_t n) {
+  DictObj* o = t_dict_pool.take();
+  o->guard = {};
+  o->items.reserve(n);
+  return PyValue::adopt(Kind::Dict, o);
+}
 
 PyValue py_none() { return PyValue::none(); }
 PyValue py_bool(bool b) { return PyValue::boolean(b); }

@@ -6,6 +6,7 @@
 #include <gmpxx.h>
 
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -43,6 +44,9 @@ struct Object {
   // `self` is the value that holds this payload.
   virtual PyResult call_method(const PyValue& self, std::string_view name, const PyVec& args) const;
   virtual PyResult getitem(const PyValue& self, const PyValue& key) const;
+  // Ends the payload when its last reference goes. Tuples and dicts keep
+  // theirs for reuse (py_tuple_with_room, py_dict_with_room).
+  virtual void dispose() noexcept { delete this; }
 };
 
 // Readers-writer guard of a mutable container. Operations take it for the
@@ -139,8 +143,15 @@ struct BigIntObj final : Object { mpz_class v; };
 struct FractionObj final : Object { mpq_class v; };
 struct StrObj final : Object { std::string text; };
 struct ListObj final : Object { PyVec items; ContainerGuard guard; };
-struct TupleObj final : Object { PyVec items; };
-struct DictObj final : Object { PyPairs items; ContainerGuard guard; };
+struct TupleObj final : Object {
+  PyVec items;
+  void dispose() noexcept override;
+};
+struct DictObj final : Object {
+  PyPairs items;
+  ContainerGuard guard;
+  void dispose() noexcept override;
+};
 struct SetObj final : Object { PyVec items; ContainerGuard guard; };
 struct FunctionObj final : Object { PyFunction fn; };
 
@@ -189,6 +200,12 @@ PyValue py_str_new(std::string_view text);
 PyValue py_list_new(PyVec items);
 PyValue py_tuple_new(PyVec items);
 PyValue py_dict_new(PyPairs pairs);
+// An empty tuple or dict with room for `n` items, which its maker fills (a
+// tuple before it is shared, a dict's keys pairwise unequal as for
+// py_dict_new). Made from the payload of a dropped one where the thread has
+// one, without an allocation.
+PyValue py_tuple_with_room(std::size_t n);
+PyValue py_dict_with_room(std::size_t n);
 // Wraps a vector that already holds pairwise unequal members.
 PyValue py_set_from_unique(PyVec items);
 PyValue py_list_of_floats(const std::vector<double>& xs);

@@ -102,6 +102,8 @@ TEST(PyEq, ValuesAcrossKinds) {
       {"0 and None", I(0), None(), false},
       {"text and int", S("1"), I(1), false},
       {"equal texts", S("h\xc3\xa9"), S("h\xc3\xa9"), true},
+      {"texts differing in the last byte", S("AV"), S("AW"), false},
+      {"a text and its prefix", S("AV"), S("A"), false},
       {"dicts in any order", D({{I(1), S("a")}, {I(2), S("b")}}), D({{I(2), S("b")}, {I(1), S("a")}}), true},
       {"dicts differing in a value", D({{I(1), S("a")}}), D({{I(1), S("b")}}), false},
       {"dict keys equal by value", D({{I(1), S("a")}}), D({{F(1.0), S("a")}}), true},
@@ -113,6 +115,13 @@ TEST(PyEq, ValuesAcrossKinds) {
       {"lists of different lengths", L({I(1)}), L({I(1), I(1)}), false},
   };
   for (const auto& c : cases) EXPECT_EQ(py_eq(c.a, c.b), c.expected) << c.name;
+}
+
+TEST(PyEq, CopiesOfOneTextAreEqual) {
+  const PyValue text = S("factor");
+  const PyValue copy = text;
+  EXPECT_TRUE(py_eq(text, copy));
+  EXPECT_TRUE(py_eq(S(""), S("")));
 }
 
 TEST(PyEq, FunctionsAreNeverEqual) {

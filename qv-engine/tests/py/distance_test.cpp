@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <string>
 #include <limits>
 
 #include "py/distance.hpp"
@@ -13,6 +16,13 @@ namespace {
 PyValue f(double d) { return PyValue::flt(d); }
 PyValue i(std::int64_t n) { return PyValue::integer(n); }
 PyValue list(PyVec items) { return py_list_new(std::move(items)); }
+
+// A value's kind and, for a float, its bits: -0.0 and the NaNs stay apart.
+std::string describe_bits(const PyValue& v) {
+  if (v.is(Kind::Int)) return "int " + std::to_string(v.as_int());
+  if (!v.is(Kind::Float)) return "other";
+  return "float " + std::to_string(std::bit_cast<std::uint64_t>(v.as_float()));
+}
 
 // A pair and the expected distance (NaN expects NaN).
 struct Case {
@@ -128,6 +138,36 @@ TEST(ValueDistance, CountsWorkStepsAndHonoursTheLimit) {
   EXPECT_TRUE(take_work_stop());
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.error(), PyError::unsupported("work limit"));
+}
+
+// Ints and floats take a shorter path than number_distance's general
+// operations; it must give the same result bit for bit, the same error and
+// the same work steps, also when the work limit stops it after any step.
+TEST(ValueDistance, IntsAndFloatsAgreeWithTheGeneralSteps) {
+  const PyValue values[] = {f(0.0),    f(-0.0),  f(1.0),  f(2.0),   f(-1.0),    f(100.0),   f(101.0),
+                            f(1e-16),  f(2e-16), f(1e-15), f(-1e-16), f(1e308),  f(-1e308), f(5e-324),
+                            f(kInf),   f(-kInf), f(kNaN), i(0),     i(1),       i(-3),      i(INT64_MAX),
+                            i(INT64_MIN)};
+  for (const PyValue& a : values) {
+    for (const PyValue& b : values) {
+      for (std::uint64_t allowed = 0; allowed <= 5; ++allowed) {
+        const auto run = [&](PyResult (*distance)(const PyValue&, const PyValue&)) {
+          const std::uint64_t before = work_steps();
+          set_work_limit(allowed == 5 ? std::numeric_limits<std::uint64_t>::max() : before + allowed);
+          clear_work_stop();
+          PyResult r = distance(a, b);
+          reset_work_limit();
+          const bool stopped = take_work_stop();
+          std::string text = r.ok() ? describe_bits(r.value()) : py_error_debug(r.error());
+          return text + " steps " + std::to_string(work_steps() - before) + (stopped ? " stopped" : "");
+        };
+        EXPECT_EQ(run(value_distance), run(number_distance))
+            << describe_bits(a) << " against " << describe_bits(b) << ", allowance " << allowed;
+      }
+    }
+  }
+  // The general steps' own edge: 0.0 against NaN has no scale to divide by.
+  EXPECT_EQ(value_distance(f(0.0), f(kNaN)).error(), PyError::zero_division());
 }
 
 TEST(ErrorDebug, VariantNamesAndQuotedTexts) {
