@@ -15,6 +15,7 @@
 #include <variant>
 #include <vector>
 
+#include "json/direct_reader.hpp"
 #include "json/json.hpp"
 #include "json/json_object_builder.hpp"
 #include "json/plain_reader.hpp"
@@ -248,6 +249,7 @@ JsonParseError error_at(std::string_view text, std::string message, std::size_t 
 
 std::variant<JsonValue, JsonParseError> json_parse(std::string_view text) {
   if (std::optional<JsonValue> plain = json_parse_plain(text)) return std::move(*plain);
+  if (std::optional<JsonValue> direct = json_parse_direct(text)) return std::move(*direct);
   return json_parse_full(text);
 }
 

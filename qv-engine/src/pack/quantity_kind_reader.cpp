@@ -7,7 +7,7 @@
 
 namespace qv {
 
-Result<QuantityKind> read_kind(std::string name, const JsonValue& record) {
+Result<QuantityKind> read_kind(std::string name, JsonNode record) {
   QuantityKind kind;
   // Exponents past the eighth are not read at all, so a bad one there is no
   // fault; missing ones stay 0.
