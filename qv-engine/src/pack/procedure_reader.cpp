@@ -53,8 +53,12 @@ InputSpec read_input_spec(JsonNode record) {
 
 Result<Procedure> read_procedure(JsonNode record) {
   Procedure p;
-  for (const JsonNode r : array_field(record, "inputs")) p.inputs.push_back(read_input_spec(r));
-  for (const JsonNode r : array_field(record, "outputs")) {
+  const JsonNode inputs = field_or_null(record, "inputs");
+  p.inputs.reserve(inputs.size());
+  for (const JsonNode r : inputs.elements()) p.inputs.push_back(read_input_spec(r));
+  const JsonNode outputs = field_or_null(record, "outputs");
+  p.outputs.reserve(outputs.size());
+  for (const JsonNode r : outputs.elements()) {
     QV_TRY(OutputSpec out, read_output_spec(r));
     p.outputs.push_back(std::move(out));
   }
