@@ -60,7 +60,8 @@ class JsonIndex {
 };
 
 // One value of an indexed text, or a missing one, which reads as null. A
-// node refers to its index, which must outlive it.
+// node refers to its index object, which must outlive it where it is (a
+// moved index leaves its nodes behind).
 class JsonNode {
  public:
   JsonNode() = default;  // missing
