@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "json/json.hpp"
+#include "json/json_index.hpp"
 #include "model/model_data.hpp"
 #include "model/model_entry.hpp"
 #include "pack/load_pack.hpp"
@@ -83,6 +84,9 @@ bool keys_sorted(const JsonValue& v, std::string& where) {
 TEST(ModelDataTest, ShippedDocumentLoads) {
   PackLoad loaded = load_pack(model_data_document());
   ASSERT_TRUE(std::holds_alternative<Pack>(loaded)) << std::get<std::string>(loaded);
+  // Loaded through its index, without the full JSON reader, as at every
+  // start-up: a repeated key would cost a second reading.
+  EXPECT_TRUE(JsonIndex::read(model_data_document()).has_value());
 }
 
 TEST(ModelDataTest, StoredDocumentKeepsItsKeysSorted) {

@@ -13,6 +13,7 @@
 namespace qv {
 
 class JsonValue;
+class JsonTreeBuilder;
 using JsonArray = std::vector<JsonValue>;
 using JsonMember = std::pair<std::string, JsonValue>;
 using JsonObject = std::vector<JsonMember>;
@@ -74,6 +75,9 @@ class JsonValue {
   friend bool operator==(const JsonValue& a, const JsonValue& b);
 
  private:
+  // The direct reader builds each node in place.
+  friend class JsonTreeBuilder;
+
   bool has_nested_container() const;
   void move_nested_children(std::vector<JsonValue>& out);
 
@@ -83,6 +87,11 @@ class JsonValue {
   };
   std::variant<std::monostate, bool, Number, std::string, JsonArray, JsonObject> data_;
 };
+
+// A JSON number's text as a double or as a signed 64-bit integer, as
+// JsonValue::as_double and JsonValue::as_i64 read it.
+std::optional<double> json_number_double(std::string_view text);
+std::optional<std::int64_t> json_number_i64(std::string_view text);
 
 struct JsonParseError {
   std::string message;  // the reader's own description

@@ -175,9 +175,7 @@ long long decimal_magnitude(std::string_view t) {
 
 }  // namespace
 
-std::optional<double> JsonValue::as_double() const {
-  if (!is_number()) return std::nullopt;
-  const std::string& t = number_text();
+std::optional<double> json_number_double(std::string_view t) {
   double d = 0.0;
   auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), d);
   if (ec == std::errc::result_out_of_range) {
@@ -189,13 +187,21 @@ std::optional<double> JsonValue::as_double() const {
   return d;
 }
 
-std::optional<std::int64_t> JsonValue::as_i64() const {
-  if (!is_number()) return std::nullopt;
-  const std::string& t = number_text();
+std::optional<std::int64_t> json_number_i64(std::string_view t) {
   std::int64_t i = 0;
   auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), i);
   if (ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
   return i;
+}
+
+std::optional<double> JsonValue::as_double() const {
+  if (!is_number()) return std::nullopt;
+  return json_number_double(number_text());
+}
+
+std::optional<std::int64_t> JsonValue::as_i64() const {
+  if (!is_number()) return std::nullopt;
+  return json_number_i64(number_text());
 }
 
 const JsonValue* JsonValue::find(std::string_view key) const {

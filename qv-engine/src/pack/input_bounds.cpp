@@ -8,7 +8,7 @@
 
 namespace qv {
 
-std::optional<InputBound> read_input_bound(const JsonValue& v) {
+std::optional<InputBound> read_input_bound(JsonNode v) {
   if (!v.is_number()) return std::nullopt;
   if (const std::optional<std::int64_t> i = v.as_i64())
     return InputBound{static_cast<double>(*i), std::to_string(*i)};
@@ -17,7 +17,7 @@ std::optional<InputBound> read_input_bound(const JsonValue& v) {
   return InputBound{*d, float_repr(*d)};
 }
 
-std::optional<std::uint64_t> read_length_bound(const JsonValue& v) {
+std::optional<std::uint64_t> read_length_bound(JsonNode v) {
   if (!v.is_number()) return std::nullopt;
   std::string_view t = v.number_text();
   if (!t.empty() && t.front() == '+') t.remove_prefix(1);

@@ -2,35 +2,25 @@
 
 namespace qv {
 
-const JsonValue& field_or_null(const JsonValue& record, std::string_view key) {
-  // Never destroyed, so a worker still reading at exit finds it whole.
-  static const JsonValue* const null_value = new JsonValue();
-  const JsonValue* v = record.find(key);
-  return v ? *v : *null_value;
-}
+JsonNode::Elements array_field(JsonNode record, std::string_view key) { return record.find(key).elements(); }
 
-const JsonArray& array_field(const JsonValue& record, std::string_view key) {
-  static const JsonArray* const none = new JsonArray();
-  const JsonValue& v = field_or_null(record, key);
-  return v.is_array() ? v.as_array() : *none;
-}
-
-std::string text_field(const JsonValue& record, std::string_view key) {
-  const JsonValue& v = field_or_null(record, key);
+std::string text_field(JsonNode record, std::string_view key) {
+  const JsonNode v = record.find(key);
   return v.is_string() ? v.as_string() : std::string();
 }
 
-std::vector<std::string> text_list(const JsonValue& record, std::string_view key) {
+std::vector<std::string> text_list(JsonNode record, std::string_view key) {
   std::vector<std::string> out;
-  const JsonValue& v = field_or_null(record, key);
+  const JsonNode v = record.find(key);
   if (!v.is_array()) return out;
-  for (const JsonValue& item : v.as_array())
+  out.reserve(v.size());
+  for (const JsonNode item : v.elements())
     if (item.is_string()) out.push_back(item.as_string());
   return out;
 }
 
-bool flag_field(const JsonValue& record, std::string_view key, bool fallback) {
-  const JsonValue& v = field_or_null(record, key);
+bool flag_field(JsonNode record, std::string_view key, bool fallback) {
+  const JsonNode v = record.find(key);
   return v.is_bool() ? v.as_bool() : fallback;
 }
 

@@ -6,26 +6,26 @@
 #include <string_view>
 #include <vector>
 
-#include "json/json.hpp"
+#include "json/json_index.hpp"
 
 namespace qv {
 
 // The text under `key`, or the empty text.
-std::string text_field(const JsonValue& record, std::string_view key);
+std::string text_field(JsonNode record, std::string_view key);
 
 // The text elements of the array under `key`, in order, other elements
 // skipped; the empty list when the key is missing or not an array.
-std::vector<std::string> text_list(const JsonValue& record, std::string_view key);
+std::vector<std::string> text_list(JsonNode record, std::string_view key);
 
 // A JSON true or false under `key`; anything else gives `fallback`.
-bool flag_field(const JsonValue& record, std::string_view key, bool fallback = false);
+bool flag_field(JsonNode record, std::string_view key, bool fallback = false);
 
 // The elements of the array under `key`; none when the key is missing or not
 // an array.
-const JsonArray& array_field(const JsonValue& record, std::string_view key);
+JsonNode::Elements array_field(JsonNode record, std::string_view key);
 
-// The value under `key`, or a null value when the key is missing (or the
-// record is not an object).
-const JsonValue& field_or_null(const JsonValue& record, std::string_view key);
+// The value under `key`; a missing node, which reads as null, when the key
+// is missing (or the record is not an object).
+inline JsonNode field_or_null(JsonNode record, std::string_view key) { return record.find(key); }
 
 }  // namespace qv

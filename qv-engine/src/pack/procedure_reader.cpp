@@ -9,11 +9,11 @@ namespace qv {
 
 namespace {
 
-Result<OutputSpec> read_output_spec(const JsonValue& record) {
+Result<OutputSpec> read_output_spec(JsonNode record) {
   OutputSpec out;
-  const JsonValue& expr = field_or_null(record, "expr");
+  const JsonNode expr = field_or_null(record, "expr");
   if (!expr.is_null()) {
-    QV_TRY(Expr e, expr_from_json(expr));
+    QV_TRY(Expr e, expr_from_json(expr.value()));
     out.expr = std::move(e);
   }
   out.symbol = text_field(record, "symbol");
@@ -22,13 +22,13 @@ Result<OutputSpec> read_output_spec(const JsonValue& record) {
   return out;
 }
 
-Result<Condition> read_condition(const JsonValue& record) {
+Result<Condition> read_condition(JsonNode record) {
   std::string text = text_field(record, "text");
   QV_TRY(Expr diff, expr_field(record, "diff"));
   return Condition{std::move(text), std::move(diff), text_field(record, "op")};
 }
 
-Result<Equation> read_equation(const JsonValue& record) {
+Result<Equation> read_equation(JsonNode record) {
   QV_TRY(Expr lhs, expr_field(record, "lhs"));
   QV_TRY(Expr rhs, expr_field(record, "rhs"));
   return Equation{std::move(lhs), std::move(rhs)};
@@ -36,7 +36,7 @@ Result<Equation> read_equation(const JsonValue& record) {
 
 }  // namespace
 
-InputSpec read_input_spec(const JsonValue& record) {
+InputSpec read_input_spec(JsonNode record) {
   InputSpec in;
   in.symbol = text_field(record, "symbol");
   in.kind = text_field(record, "kind");
@@ -51,18 +51,22 @@ InputSpec read_input_spec(const JsonValue& record) {
   return in;
 }
 
-Result<Procedure> read_procedure(const JsonValue& record) {
+Result<Procedure> read_procedure(JsonNode record) {
   Procedure p;
-  for (const JsonValue& r : array_field(record, "inputs")) p.inputs.push_back(read_input_spec(r));
-  for (const JsonValue& r : array_field(record, "outputs")) {
+  const JsonNode inputs = field_or_null(record, "inputs");
+  p.inputs.reserve(inputs.size());
+  for (const JsonNode r : inputs.elements()) p.inputs.push_back(read_input_spec(r));
+  const JsonNode outputs = field_or_null(record, "outputs");
+  p.outputs.reserve(outputs.size());
+  for (const JsonNode r : outputs.elements()) {
     QV_TRY(OutputSpec out, read_output_spec(r));
     p.outputs.push_back(std::move(out));
   }
-  for (const JsonValue& r : array_field(record, "conditions")) {
+  for (const JsonNode r : array_field(record, "conditions")) {
     QV_TRY(Condition c, read_condition(r));
     p.conditions.push_back(std::move(c));
   }
-  for (const JsonValue& r : array_field(record, "equations")) {
+  for (const JsonNode r : array_field(record, "equations")) {
     QV_TRY(Equation e, read_equation(r));
     p.equations.push_back(std::move(e));
   }

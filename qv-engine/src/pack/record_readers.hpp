@@ -3,7 +3,7 @@
 // the record, or the load's failure text as a Value error.
 #include <string>
 
-#include "json/json.hpp"
+#include "json/json_index.hpp"
 #include "coerce/input_spec.hpp"
 #include "pack/quantity_kind.hpp"
 #include "pack/procedure.hpp"
@@ -12,9 +12,9 @@
 
 namespace qv {
 
-Result<QuantityKind> read_kind(std::string name, const JsonValue& record);
-Result<Relation> read_relation(const JsonValue& record);
-Result<Procedure> read_procedure(const JsonValue& record);
-InputSpec read_input_spec(const JsonValue& record);  // cannot fail
+Result<QuantityKind> read_kind(std::string name, JsonNode record);
+Result<Relation> read_relation(JsonNode record);
+Result<Procedure> read_procedure(JsonNode record);
+InputSpec read_input_spec(JsonNode record);  // cannot fail
 
 }  // namespace qv

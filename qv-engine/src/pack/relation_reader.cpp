@@ -25,8 +25,8 @@ Result<double> read_float_literal(std::string_view text) {
   return *d;
 }
 
-Result<double> read_default_value(const JsonValue& record, const std::string& relation_key) {
-  const JsonValue& v = field_or_null(record, "value");
+Result<double> read_default_value(JsonNode record, const std::string& relation_key) {
+  const JsonNode v = field_or_null(record, "value");
   if (v.is_number()) {
     const std::optional<double> d = v.as_double();
     return d && std::isfinite(*d) ? *d : 0.0;
@@ -35,19 +35,19 @@ Result<double> read_default_value(const JsonValue& record, const std::string& re
   return PyError::value(relation_key + ": bad default");
 }
 
-Result<SymbolDefault> read_symbol_default(const JsonValue& record, const std::string& relation_key) {
+Result<SymbolDefault> read_symbol_default(JsonNode record, const std::string& relation_key) {
   SymbolDefault d;
   QV_TRY(d.value, read_default_value(record, relation_key));
   d.unit = text_field(record, "unit");
-  if (const JsonValue& a = field_or_null(record, "assumption"); a.is_string()) d.assumption = a.as_string();
+  if (const JsonNode a = field_or_null(record, "assumption"); a.is_string()) d.assumption = a.as_string();
   d.unless = text_list(record, "unless");
   return d;
 }
 
-Result<RelationSymbol> read_symbol(std::string name, const JsonValue& record, const std::string& relation_key) {
+Result<RelationSymbol> read_symbol(std::string name, JsonNode record, const std::string& relation_key) {
   RelationSymbol s;
   s.name = std::move(name);
-  if (const JsonValue& d = field_or_null(record, "default"); d.is_object()) {
+  if (const JsonNode d = field_or_null(record, "default"); d.is_object()) {
     QV_TRY(SymbolDefault def, read_symbol_default(d, relation_key));
     s.default_ = std::move(def);
   }
@@ -58,31 +58,31 @@ Result<RelationSymbol> read_symbol(std::string name, const JsonValue& record, co
   return s;
 }
 
-Result<std::vector<RelationSymbol>> read_symbols(const JsonValue& relation, const std::string& key) {
-  const JsonValue& symbols = field_or_null(relation, "symbols");
+Result<std::vector<RelationSymbol>> read_symbols(JsonNode relation, const std::string& key) {
+  const JsonNode symbols = field_or_null(relation, "symbols");
   if (!symbols.is_object()) return PyError::value("no symbols");
   // Only the symbols that "order" names are kept, in its order.
   std::vector<RelationSymbol> out;
   for (std::string& name : text_list(relation, "order")) {
-    const JsonValue* record = symbols.find(name);
+    const JsonNode record = symbols.find(name);
     // A quantity the relation cannot describe would leave its solver without
     // a kind or role for it.
-    if (!record) return PyError::value(key + ": no symbol " + name);
-    QV_TRY(RelationSymbol s, read_symbol(std::move(name), *record, key));
+    if (record.missing()) return PyError::value(key + ": no symbol " + name);
+    QV_TRY(RelationSymbol s, read_symbol(std::move(name), record, key));
     out.push_back(std::move(s));
   }
   return out;
 }
 
-Result<RelationForm> read_form(const JsonValue& record) {
+Result<RelationForm> read_form(JsonNode record) {
   std::optional<Expr> alt;
-  if (const JsonValue& a = field_or_null(record, "alt"); a.is_object()) {
-    QV_TRY(Expr e, expr_from_json(a));
+  if (const JsonNode a = field_or_null(record, "alt"); a.is_object()) {
+    QV_TRY(Expr e, expr_from_json(a.value()));
     alt = std::move(e);
   }
   std::vector<Expr> variants;
-  if (const JsonValue& v = field_or_null(record, "variants"); v.is_array()) {
-    QV_TRY(std::vector<Expr> list, read_expr_list(v));
+  if (const JsonNode v = field_or_null(record, "variants"); v.is_array()) {
+    QV_TRY(std::vector<Expr> list, read_expr_list(v.value()));
     variants = std::move(list);
   }
   QV_TRY(Expr form, expr_field(record, "form"));
@@ -93,25 +93,25 @@ Result<RelationForm> read_form(const JsonValue& record) {
 
 using FormMap = std::unordered_map<std::string, std::vector<RelationForm>>;
 
-Result<FormMap> read_forms(const JsonValue& relation) {
-  const JsonValue& forms = field_or_null(relation, "forms");
+Result<FormMap> read_forms(JsonNode relation) {
+  const JsonNode forms = field_or_null(relation, "forms");
   if (!forms.is_object()) return PyError::value("no forms");
   FormMap out;
-  for (const auto& [name, list] : forms.as_object()) {
-    if (!list.is_array()) return PyError::value("bad forms");
+  for (const JsonNode::Member m : forms.members()) {
+    if (!m.value.is_array()) return PyError::value("bad forms");
     std::vector<RelationForm> read;
-    for (const JsonValue& record : list.as_array()) {
+    for (const JsonNode record : m.value.elements()) {
       QV_TRY(RelationForm f, read_form(record));
       read.push_back(std::move(f));
     }
-    out.insert_or_assign(name, std::move(read));
+    out.insert_or_assign(m.key.as_string(), std::move(read));
   }
   return out;
 }
 
 }  // namespace
 
-Result<Relation> read_relation(const JsonValue& record) {
+Result<Relation> read_relation(JsonNode record) {
   Relation r;
   // The key names the relation in its default's refusal, before the key
   // field itself is read.

@@ -184,6 +184,25 @@ TEST(PackLoad, OddDocumentsThatLoad) {
   for (const std::string& doc : loads) EXPECT_EQ(load_error(doc), "<loaded>") << doc;
 }
 
+// A repeated key holds its later value in the earlier place, as the JSON
+// reader reads it, at every level and however the key is written.
+TEST(PackLoad, RepeatedKeysTakeTheirLaterValue) {
+  // The earlier "kinds" and the earlier kind "k" would refuse the document.
+  const Pack p = load_ok(R"({"kinds": 5, "model": "first", "relations": [], "model": "m",
+                            "kinds": {"k": {"dim": ["x"]}, "j": {"unit": "s"}, "\u006b": {"dim": ["2"], "unit": "m"}},
+                            "procedures": [{"key": "a", "k\u0065y": "b", "inputs": [{"symbol": "x", "symbol": "y"}]}]})");
+  EXPECT_EQ(p.model, "m");
+  ASSERT_EQ(p.kinds.size(), 2u);
+  EXPECT_EQ(p.kinds.at("k").unit, "m");
+  EXPECT_EQ(p.kinds.at("k").dim.exponents[0], (Ratio{2, 1}));
+  ASSERT_EQ(p.procedures.size(), 1u);
+  EXPECT_EQ(p.procedures[0].key, "b");
+  EXPECT_EQ(p.procedures[0].inputs.at(0).symbol, "y");
+  // The first fault is still the first of the value read.
+  EXPECT_EQ(load_error(R"({"relations": [], "kinds": {"a": {"dim": ["1"]}, "b": {"dim": ["x"]}, "a": {"dim": ["y"]}}})"),
+            "bad dimension of a");
+}
+
 // Numbers beyond the double range are JSON all the same: they load, and an
 // expression refuses its own.
 TEST(PackLoad, NumbersBeyondTheDoubleRange) {

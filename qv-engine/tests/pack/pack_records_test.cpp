@@ -32,6 +32,16 @@ JsonValue parse(std::string_view text) {
   return std::get<JsonValue>(std::move(r));
 }
 
+// The index of a test text, which outlives the nodes taken from it.
+JsonIndex index_of(std::string_view text) {
+  std::optional<JsonIndex> index = JsonIndex::read(text);
+  if (!index) {
+    ADD_FAILURE() << "bad test JSON: " << text;
+    return *JsonIndex::read("null");
+  }
+  return std::move(*index);
+}
+
 // Dimensions are built here at run time: constant-evaluating the Dim factory
 // functions in a test file upsets value-initialised Dims elsewhere in it
 // (GCC 12).
@@ -315,14 +325,16 @@ TEST(PackRecords, MissingProceduresGiveNone) {
 }
 
 TEST(PackRecords, TextFieldsAndTextLists) {
-  const JsonValue rec = parse(R"({"t": "x", "n": 5, "l": ["a", 1, null, "b", ["c"]], "s": "a"})");
+  const JsonIndex index = index_of(R"({"t": "x", "n": 5, "l": ["a", 1, null, "b", ["c"]], "s": "a"})");
+  const JsonNode rec = index.root();
   EXPECT_EQ(text_field(rec, "t"), "x");
   EXPECT_EQ(text_field(rec, "n"), "");
   EXPECT_EQ(text_field(rec, "missing"), "");
   EXPECT_EQ(text_list(rec, "l"), (Strings{"a", "b"}));
   EXPECT_EQ(text_list(rec, "s"), Strings{});
   EXPECT_EQ(text_list(rec, "missing"), Strings{});
-  EXPECT_EQ(text_list(parse(R"(["l"])"), "l"), Strings{});  // not an object
+  const JsonIndex list = index_of(R"(["l"])");
+  EXPECT_EQ(text_list(list.root(), "l"), Strings{});  // not an object
 }
 
 TEST(PackRecords, RequiredFlag) {
@@ -365,7 +377,10 @@ TEST(PackRecords, ValueBounds) {
       {"null", std::nullopt},
       {"[1]", std::nullopt},
   };
-  for (const Case& c : cases) EXPECT_EQ(read_input_bound(parse(c.json)), c.bound) << c.json;
+  for (const Case& c : cases) {
+    const JsonIndex index = index_of(c.json);
+    EXPECT_EQ(read_input_bound(index.root()), c.bound) << c.json;
+  }
 }
 
 TEST(PackRecords, LengthBounds) {
@@ -385,7 +400,10 @@ TEST(PackRecords, LengthBounds) {
       {R"("2")", std::nullopt},
       {"false", std::nullopt},
   };
-  for (const Case& c : cases) EXPECT_EQ(read_length_bound(parse(c.json)), c.count) << c.json;
+  for (const Case& c : cases) {
+    const JsonIndex index = index_of(c.json);
+    EXPECT_EQ(read_length_bound(index.root()), c.count) << c.json;
+  }
 }
 
 TEST(PackRecords, BoundsReachTheInputSpec) {
