@@ -41,7 +41,11 @@ namespace {
 
 JsonValue float_json(double d) {
   if (!std::isfinite(d)) return JsonValue::null();
-  return JsonValue::number(d == 0.0 ? 0.0 : d);  // -0.0 is written as 0.0
+  if (d == 0.0) return JsonValue::number(0.0);  // -0.0 is written as 0.0
+  // JsonValue::number's text, made straight into the string: the value is
+  // known finite, so its check and the text's growth by appending are spared.
+  char room[kJsonNumberRoom];
+  return JsonValue::number_text(std::string(room, json_number_chars(d, room)));
 }
 
 JsonValue float_json(const Result<double>& d) { return d ? float_json(d.value()) : JsonValue::null(); }

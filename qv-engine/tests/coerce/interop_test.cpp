@@ -93,6 +93,21 @@ TEST(ToJson, ScalarsAndFloatRule) {
   for (const auto& c : cases) EXPECT_EQ(to_json_text(c.v), c.json) << c.json;
 }
 
+// A float's JSON value is made from its text directly; it must be the value
+// JsonValue::number makes, kept text and all, across the writer's forms.
+TEST(ToJson, AFloatIsTheValueJsonNumberMakes) {
+  const double xs[] = {1.0,  -1.0,   0.1,    1e-5,   1e-6,    123456.789012, 1e15,    1e16,
+                       1e22, 5e-324, 1e-310, 1e308,  -2.5e-7, 0.3333333333333333,    2.0 / 3.0,
+                       1.7976931348623157e308, -1234567890123456789.0};
+  for (double x : xs) {
+    const JsonValue got = py_to_json(PyValue::flt(x));
+    const JsonValue want = JsonValue::number(x);
+    ASSERT_TRUE(got.is_number()) << x;
+    EXPECT_EQ(got.number_text(), want.number_text()) << x;
+    EXPECT_TRUE(got == want) << x;
+  }
+}
+
 TEST(ToJson, BigIntsWithinAndBeyondTheDigitLimit) {
   EXPECT_EQ(to_json_text(py_int_from_bigint(pow10(20))), "100000000000000000000");
   EXPECT_EQ(to_json_text(py_int_from_bigint(-pow10(30))), "-1000000000000000000000000000000");
