@@ -83,32 +83,33 @@ void note_digits(double finished, std::string_view text) {
 }
 
 // The last doubles finished on this thread: a body's re-run finishes the
-// same values again.
+// same values again. Each double has one slot, chosen by all its bits, so a
+// look-up reads one entry; two doubles of one slot take turns in it, which
+// costs only a finishing again. An entry not yet filled holds +0.0 finished
+// as 0.0, which is what finishing +0.0 gives, so it needs no mark of its own.
 class RecentFinishes {
  public:
   bool find(double x, double& finished) const {
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
-    for (const Entry& e : entries_)
-      if (e.used && e.bits == bits) {
-        finished = e.finished;
-        return true;
-      }
-    return false;
+    const Entry& e = entries_[slot_of(bits)];
+    if (e.bits != bits) return false;
+    finished = e.finished;
+    return true;
   }
   void add(double x, double finished) {
-    entries_[next_] = {std::bit_cast<std::uint64_t>(x), finished, true};
-    next_ = (next_ + 1) % kEntries;
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+    entries_[slot_of(bits)] = {bits, finished};
   }
 
  private:
-  static constexpr std::size_t kEntries = 8;
+  static constexpr int kSlotBits = 4;
+  static std::size_t slot_of(std::uint64_t bits) { return (bits * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits); }
+
   struct Entry {
-    std::uint64_t bits = 0;
+    std::uint64_t bits = 0;  // +0.0
     double finished = 0.0;
-    bool used = false;
   };
-  Entry entries_[kEntries];
-  std::size_t next_ = 0;
+  Entry entries_[std::size_t{1} << kSlotBits];
 };
 
 thread_local RecentFinishes t_recent_finishes;

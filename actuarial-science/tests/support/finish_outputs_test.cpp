@@ -56,7 +56,8 @@ double finished_through_text(double x) {
 }
 
 std::vector<double> finishing_samples() {
-  std::vector<double> xs = {1.0, -1.0, 0.5, 1e-320, 5e-324, 2.2250738585072014e-308, 1.7976931348623157e308,
+  // The zeros first, while the recent finishes are still unfilled.
+  std::vector<double> xs = {0.0, -0.0, 1.0, -1.0, 0.5, 1e-320, 5e-324, 2.2250738585072014e-308, 1.7976931348623157e308,
                             999999999999.5, 999999999998.5, 123456789012.5, 100000000000.5, 0.1, 1e22, 1e-5};
   std::mt19937_64 rng(20);
   // Every bit pattern of a finite double, from subnormals to the largest.
