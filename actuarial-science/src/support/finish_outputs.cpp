@@ -102,7 +102,7 @@ class RecentFinishes {
   }
 
  private:
-  static constexpr int kSlotBits = 4;
+  static constexpr int kSlotBits = 8;
   static std::size_t slot_of(std::uint64_t bits) { return (bits * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits); }
 
   struct Entry {
