@@ -190,8 +190,10 @@ class Gathered {
     put("\":");
   }
   // A short string of plain ASCII here, any other as the JSON writer
-  // writes it.
-  void string(std::string_view s) {
+  // writes it. Inlined: an answer's strings are mostly a few letters or
+  // none, for which a call costs more than the copy.
+  [[gnu::always_inline]] void string(std::string_view s) {
+    if (s.empty()) return put("\"\"");
     if (s.size() <= kShortString) {
       if (s.size() + 2 > kRoom - n_) flush();
       // Copied and checked in one pass; kept only when every byte is plain.
