@@ -173,12 +173,14 @@ class Gathered {
   Gathered(const Gathered&) = delete;
   Gathered& operator=(const Gathered&) = delete;
 
-  void put(std::string_view s) {
+  // Inlined, as string() is: the pieces are mostly constants of a few
+  // bytes, copied without a call once their size is known.
+  [[gnu::always_inline]] void put(std::string_view s) {
     if (s.size() > kRoom - n_) return put_beyond_room(s);
     std::memcpy(buf_ + n_, s.data(), s.size());
     n_ += s.size();
   }
-  void put(char c) {
+  [[gnu::always_inline]] void put(char c) {
     if (n_ == kRoom) flush();
     buf_[n_++] = c;
   }
@@ -190,8 +192,10 @@ class Gathered {
     put("\":");
   }
   // A short string of plain ASCII here, any other as the JSON writer
-  // writes it.
-  void string(std::string_view s) {
+  // writes it. Inlined: an answer's strings are mostly a few letters or
+  // none, for which a call costs more than the copy.
+  [[gnu::always_inline]] void string(std::string_view s) {
+    if (s.empty()) return put("\"\"");
     if (s.size() <= kShortString) {
       if (s.size() + 2 > kRoom - n_) flush();
       // Copied and checked in one pass; kept only when every byte is plain.

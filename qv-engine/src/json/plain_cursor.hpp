@@ -21,7 +21,12 @@ class PlainCursor {
  protected:
   explicit PlainCursor(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
 
-  static bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+  // One test for the usual byte, which is above the space.
+  static bool is_blank(char c) {
+    constexpr std::uint64_t blanks = (1ULL << ' ') | (1ULL << '\t') | (1ULL << '\n') | (1ULL << '\r');
+    const auto b = static_cast<unsigned char>(c);
+    return b <= ' ' && ((blanks >> b) & 1) != 0;
+  }
   static bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
   void skip_blanks() {

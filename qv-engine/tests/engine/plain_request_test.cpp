@@ -79,6 +79,13 @@ TEST(PlainRequest, LeavesEverythingElseToTheJsonPath) {
       std::string("{\"key\":\"k\"}\0", 12),
       "{\"key\":\"tab\there\"}",
       "{\"key\":\"del\x7f\"}",
+      // Control characters near the blanks are no blanks.
+      "{\v\"key\":\"k\"}",
+      "{\"key\":\f\"k\"}",
+      "{\"key\":\"k\"\x1f}",
+      "{\"key\":\"k\"}\x0b",
+      std::string("{\"key\":\0\"k\"}", 12),
+      "\x01{}",
   };
   for (const std::string& text : others) EXPECT_FALSE(read_plain_request(text, g_request)) << text;
 }
