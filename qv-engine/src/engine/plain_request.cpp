@@ -45,26 +45,10 @@ class RequestReader : PlainCursor {
  private:
   bool at(char c) const { return p_ != end_ && *p_ == c; }
 
-  // -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
-  bool number(std::string_view& out) {
+  // A JSON number, scanned once for both its grammar and its quick reading.
+  bool number(std::string_view& out, ScannedNumber& scanned) {
     const char* start = p_;
-    take('-');
-    if (p_ == end_ || !is_digit(*p_)) return false;
-    if (*p_ == '0') {
-      ++p_;
-    } else {
-      while (p_ != end_ && is_digit(*p_)) ++p_;
-    }
-    if (take('.')) {
-      if (p_ == end_ || !is_digit(*p_)) return false;
-      while (p_ != end_ && is_digit(*p_)) ++p_;
-    }
-    if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
-      ++p_;
-      if (!take('+')) take('-');
-      if (p_ == end_ || !is_digit(*p_)) return false;
-      while (p_ != end_ && is_digit(*p_)) ++p_;
-    }
+    if (!scan_json_number(p_, end_, scanned)) return false;
     out = std::string_view(start, std::size_t(p_ - start));
     return true;
   }
@@ -135,10 +119,11 @@ class RequestReader : PlainCursor {
         input.value = InputValue::text(std::string(text));
       return true;
     }
-    if (!number(text)) return false;
+    ScannedNumber scanned;
+    if (!number(text, scanned)) return false;
     // The usual number is set in place; any other is read as
     // json_to_input_value reads it.
-    const QuickNumber quick = read_quick_number(text);
+    const QuickNumber quick = quick_number_of(scanned);
     if (quick.form == QuickNumber::Form::Integer) {
       input.value.data = quick.integer;
     } else if (quick.form == QuickNumber::Form::Decimal) {

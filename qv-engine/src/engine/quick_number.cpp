@@ -31,43 +31,53 @@ QuickNumber quick_integer(bool negative, std::uint64_t magnitude) {
 QuickNumber read_quick_number(std::string_view text) {
   const char* p = text.data();
   const char* const end = p + text.size();
-  const bool negative = p != end && *p == '-';
-  p += negative;
-  // Every digit into one integer (it may wrap on a text too long to be
-  // read here, which the checks below then refuse), and where the point is.
+  ScannedNumber s;
+  s.negative = p != end && *p == '-';
+  p += s.negative;
+  // Every digit into one integer, and where the point is; the rules on
+  // where digits may stand are quick_number_of's.
   const char* const first = p;
   const char* point = nullptr;
-  std::uint64_t digits = 0;
   for (; p != end; ++p) {
     const unsigned digit = unsigned(*p) - '0';
     if (digit < 10)
-      digits = digits * 10 + digit;
+      s.digits = s.digits * 10 + digit;
     else if (*p == '.' && point == nullptr)
       point = p;
     else
       return {};
   }
+  s.point = point != nullptr;
+  s.whole_size = std::size_t((point ? point : end) - first);
+  s.zero_first = s.whole_size != 0 && *first == '0';
+  if (point) {
+    s.fraction_size = std::size_t(end - point - 1);
+    if (s.zero_first)
+      while (s.fraction_zeros < s.fraction_size && point[1 + s.fraction_zeros] == '0') ++s.fraction_zeros;
+  }
+  s.ends_in_zero = p != first && end[-1] == '0';
+  return quick_number_of(s);
+}
+
+QuickNumber quick_number_of(const ScannedNumber& s) {
+  if (s.exponent) return {};
   // The whole part: "0" or digits without a leading zero.
-  const std::size_t whole_size = std::size_t((point ? point : end) - first);
-  if (whole_size == 0 || (whole_size > 1 && *first == '0')) return {};
-  if (point == nullptr) return whole_size <= kMostIntegerDigits ? quick_integer(negative, digits) : QuickNumber{};
+  if (s.whole_size == 0 || (s.whole_size > 1 && s.zero_first)) return {};
+  if (!s.point) return s.whole_size <= kMostIntegerDigits ? quick_integer(s.negative, s.digits) : QuickNumber{};
   // The fraction: at least one digit, and no zero at its end but the one of
   // ".0".
-  const std::size_t fraction_size = std::size_t(end - point - 1);
-  if (whole_size > kMostWholeDigits || fraction_size == 0) return {};
-  if (fraction_size > 1 && end[-1] == '0') return {};
+  if (s.whole_size > kMostWholeDigits || s.fraction_size == 0) return {};
+  if (s.fraction_size > 1 && s.ends_in_zero) return {};
   // The significant digits, from the first one that is not zero.
-  std::size_t significant = whole_size + fraction_size;
-  if (*first == '0') {
-    std::size_t zeros = 0;
-    while (zeros < fraction_size && point[1 + zeros] == '0') ++zeros;
-    if (zeros != fraction_size && zeros > kMostLeadingZeros) return {};
-    significant = fraction_size - zeros;
+  std::size_t significant = s.whole_size + s.fraction_size;
+  if (s.zero_first) {
+    if (s.fraction_zeros != s.fraction_size && s.fraction_zeros > kMostLeadingZeros) return {};
+    significant = s.fraction_size - s.fraction_zeros;
   }
   if (significant > kQuickExactDigits) return {};
-  const double magnitude = double(digits) / kQuickPow10[fraction_size];
+  const double magnitude = double(s.digits) / kQuickPow10[s.fraction_size];
   QuickNumber n{QuickNumber::Form::Decimal};
-  n.value = negative ? -magnitude : magnitude;
+  n.value = s.negative ? -magnitude : magnitude;
   return n;
 }
 

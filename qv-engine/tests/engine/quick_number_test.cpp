@@ -43,6 +43,24 @@ void expect_as_general_reader(std::string_view text, const QuickNumber& quick) {
   }
 }
 
+// What the one scan of a request's number makes of a text: the same as
+// read_quick_number for every whole JSON number, and a text that is not one
+// is never a quick number either.
+void expect_scan_as_quick_reader(std::string_view text) {
+  const QuickNumber quick = read_quick_number(text);
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  ScannedNumber scanned;
+  if (!scan_json_number(p, end, scanned) || p != end) {
+    EXPECT_EQ(quick.form, Form::None) << text;
+    return;
+  }
+  const QuickNumber once = quick_number_of(scanned);
+  EXPECT_EQ(once.form, quick.form) << text;
+  EXPECT_EQ(once.integer, quick.integer) << text;
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(once.value), std::bit_cast<std::uint64_t>(quick.value)) << text;
+}
+
 TEST(QuickNumber, ReadsTheUsualNumbersAndLeavesTheRest) {
   struct Case {
     const char* text;
@@ -94,6 +112,25 @@ TEST(QuickNumber, ReadsTheUsualNumbersAndLeavesTheRest) {
     const QuickNumber quick = read_quick_number(c.text);
     EXPECT_EQ(quick.form, c.form) << c.text;
     expect_as_general_reader(c.text, quick);
+    expect_scan_as_quick_reader(c.text);
+  }
+}
+
+// The scan stops at the number's end and refuses a broken grammar; what it
+// scans reads as read_quick_number reads the same text.
+TEST(QuickNumber, OneScanReadsAsTheQuickReader) {
+  for (const char* text :
+       {"0", "-0", "7", "-7", "10", "100", "1000", "9223372036854775807", "-9223372036854775808",
+        "9223372036854775808", "-9223372036854775809", "9999999999999999999", "18446744073709551615",
+        "18446744073709551616", "12345678901234567890", "123456789012345678901234567890", "0.0", "-0.0", "0.5",
+        "-0.5", "0.05", "0.00001", "-0.00001", "0.000012345678901", "0.0000123456789012", "0.000001", "0.00000",
+        "0.0000", "0.00", "0.10", "1.50", "10.00", "1000.0", "1000.50", "134365.11", "12345678901234.0",
+        "99999999999999.9", "123456789012345.0", "999999999999999.0", "1234567890123456.0",
+        "9999999999999999.0", "12345678901234567.0", "0.123456789012345", "0.1234567890123456",
+        "1.23456789012345", "1.234567890123456", "1e3", "1E3", "-1e3", "1.5e7", "1.5E+7", "1.5e-7", "0e0",
+        "1.0e0", "1e-999", "1e999", "1.", ".5", "01", "-01", "00.5", "1.e5", "1e", "1e+", "-", "", "+5", "--5",
+        "1.2.3", "inf", "nan", "1 ", "1,", "1}", "0x10"}) {
+    expect_scan_as_quick_reader(text);
   }
 }
 
@@ -116,6 +153,7 @@ TEST(QuickNumber, AgreesWithTheGeneralReadersOnRandomTexts) {
     const QuickNumber quick = read_quick_number(text);
     read += quick.form != Form::None;
     expect_as_general_reader(text, quick);
+    expect_scan_as_quick_reader(text);
   }
   EXPECT_GT(read, 1000);  // the table above is not all refusals
 }
