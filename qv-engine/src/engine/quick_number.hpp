@@ -39,42 +39,47 @@ QuickNumber quick_number_of(const ScannedNumber& s);
 // A JSON number at `p`, -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?,
 // scanned once: moves `p` past it and notes what it saw, or gives false
 // where the grammar fails.
-inline bool scan_json_number(const char*& p, const char* end, ScannedNumber& s) {
+inline bool scan_json_number(const char*& at, const char* const end, ScannedNumber& s) {
+  // On locals, which the compiler keeps in registers, and stored once.
+  const char* p = at;
+  std::uint64_t digits = 0;
   auto digit_at = [&] { return p != end && unsigned(*p) - '0' < 10; };
   auto take_digits = [&] {
-    for (; digit_at(); ++p) s.digits = s.digits * 10 + (unsigned(*p) - '0');
+    for (; digit_at(); ++p) digits = digits * 10 + (unsigned(*p) - '0');
   };
-  s = ScannedNumber{};
-  s.negative = p != end && *p == '-';
-  p += s.negative;
+  const bool negative = p != end && *p == '-';
+  p += negative;
   if (!digit_at()) return false;
   const char* const whole = p;
-  s.zero_first = *p == '0';
-  if (s.zero_first)
+  const bool zero_first = *p == '0';
+  if (zero_first)
     ++p;
   else
     take_digits();
-  s.whole_size = std::size_t(p - whole);
-  if (p != end && *p == '.') {
-    s.point = true;
+  const std::size_t whole_size = std::size_t(p - whole);
+  const bool point = p != end && *p == '.';
+  std::size_t fraction_size = 0, fraction_zeros = 0;
+  if (point) {
     const char* const fraction = ++p;
     if (!digit_at()) return false;
     // After "0." the zeros add nothing to the digits; they are counted.
-    if (s.zero_first) {
+    if (zero_first) {
       while (p != end && *p == '0') ++p;
-      s.fraction_zeros = std::size_t(p - fraction);
+      fraction_zeros = std::size_t(p - fraction);
     }
     take_digits();
-    s.fraction_size = std::size_t(p - fraction);
+    fraction_size = std::size_t(p - fraction);
   }
-  s.ends_in_zero = p[-1] == '0';
-  if (p != end && (*p == 'e' || *p == 'E')) {
-    s.exponent = true;
+  const bool ends_in_zero = p[-1] == '0';
+  const bool exponent = p != end && (*p == 'e' || *p == 'E');
+  if (exponent) {
     ++p;
     if (p != end && (*p == '+' || *p == '-')) ++p;
     if (!digit_at()) return false;
     while (digit_at()) ++p;
   }
+  s = {digits, whole_size, fraction_size, fraction_zeros, negative, point, zero_first, ends_in_zero, exponent};
+  at = p;
   return true;
 }
 
