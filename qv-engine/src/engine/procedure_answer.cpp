@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "engine/outcome.hpp"
 #include "engine/quick_number.hpp"
@@ -178,7 +179,7 @@ void set_read_value(SiValues& values, std::string_view name, double value) {
       entry.second = value;
       return;
     }
-  values.emplace_back(std::string(name), value);
+  values.emplace_back(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple(value));
 }
 
 void set_read_text(std::vector<std::pair<std::string, std::string>>& texts, std::string_view name,

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -60,13 +61,13 @@ class NativeArgs {
       it->second = std::forward<Value>(value);
       return {it, false};
     }
-    entries_.emplace_back(std::string(symbol), std::forward<Value>(value));
+    append(symbol, std::forward<Value>(value));
     return {entries_.end() - 1, true};
   }
   // Adds a symbol not yet present; an existing one is left as it is.
   std::pair<iterator, bool> emplace(std::string_view symbol, CoercedValue value) {
     if (auto it = find(symbol); it != end()) return {it, false};
-    entries_.emplace_back(std::string(symbol), std::move(value));
+    append(symbol, std::move(value));
     return {entries_.end() - 1, true};
   }
   std::size_t erase(std::string_view symbol) {
@@ -79,6 +80,13 @@ class NativeArgs {
   friend bool operator==(const NativeArgs&, const NativeArgs&) = default;
 
  private:
+  // The symbol is built in its place, not built and then moved there.
+  template <class Value>
+  void append(std::string_view symbol, Value&& value) {
+    entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(symbol),
+                          std::forward_as_tuple(std::forward<Value>(value)));
+  }
+
   std::vector<value_type> entries_;
 };
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/answer_json.hpp"
@@ -249,6 +250,33 @@ TEST(SolveProcedureInputs, RepeatedNameKeepsFirstPlaceAndLaterValue) {
   ASSERT_EQ(a.inputs.size(), 3u);
   EXPECT_EQ(a.inputs[0].name, "P");
   EXPECT_EQ(a.inputs[0].value, 2000.0);
+}
+
+// The thread keeps one work record from call to call: a call after a longer,
+// a refused or a different one answers as it does on a fresh thread.
+TEST(SolveProcedureInputs, CallsInARowLeaveNoTrace) {
+  struct Call {
+    const char* key;
+    std::vector<NamedInput> inputs;
+  };
+  const std::vector<Call> calls = {
+      {"t_echo", {{"mode", text(" UDD ")}, {"xs", text("1, 2, 3")}, {"label", text("a b")}, {"x", text("2")}}},
+      {"t_value", {{"P", text("1")}, {"i", text("0.05")}, {"t", InputValue::integer(1)}}},
+      {"t_value", {{"P", text("abc")}, {"i", text("0.05")}}},
+      {"t_value", {{"i", text("0.07")}}},
+      {"t_value", {{"P", text("2")}, {"P", text("3")}, {"i", text("0.01")}, {"t", InputValue::integer(2)}}},
+      {"t_echo", {{"x", text("5")}}},
+      {"t_value", {{"zz", text("1")}}},
+      {"t_echo", {}},
+  };
+  std::vector<std::string> alone;
+  for (const Call& c : calls) {
+    std::thread fresh([&] { alone.push_back(answer_json_text(solve(test_pack(), c.key, c.inputs))); });
+    fresh.join();
+  }
+  for (int round = 0; round < 2; ++round)
+    for (std::size_t n = 0; n < calls.size(); ++n)
+      EXPECT_EQ(answer_json_text(solve(test_pack(), calls[n].key, calls[n].inputs)), alone[n]) << "call " << n;
 }
 
 TEST(SolveProcedureInputs, CoercedInputs) {
