@@ -29,33 +29,12 @@ QuickNumber quick_integer(bool negative, std::uint64_t magnitude) {
 }  // namespace
 
 QuickNumber read_quick_number(std::string_view text) {
+  // Texts outside the JSON grammar ("01", ".5", "1.") are none of the quick
+  // forms either: the grammar scan decides for them.
   const char* p = text.data();
   const char* const end = p + text.size();
   ScannedNumber s;
-  s.negative = p != end && *p == '-';
-  p += s.negative;
-  // Every digit into one integer, and where the point is; the rules on
-  // where digits may stand are quick_number_of's.
-  const char* const first = p;
-  const char* point = nullptr;
-  for (; p != end; ++p) {
-    const unsigned digit = unsigned(*p) - '0';
-    if (digit < 10)
-      s.digits = s.digits * 10 + digit;
-    else if (*p == '.' && point == nullptr)
-      point = p;
-    else
-      return {};
-  }
-  s.point = point != nullptr;
-  s.whole_size = std::size_t((point ? point : end) - first);
-  s.zero_first = s.whole_size != 0 && *first == '0';
-  if (point) {
-    s.fraction_size = std::size_t(end - point - 1);
-    if (s.zero_first)
-      while (s.fraction_zeros < s.fraction_size && point[1 + s.fraction_zeros] == '0') ++s.fraction_zeros;
-  }
-  s.ends_in_zero = p != first && end[-1] == '0';
+  if (!scan_json_number(p, end, s) || p != end) return {};
   return quick_number_of(s);
 }
 
