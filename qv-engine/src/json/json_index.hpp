@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "json/json.hpp"
@@ -94,11 +95,13 @@ class JsonNode {
   JsonNode find(std::string_view key) const;
 
   // The elements of an array; none for any other value.
-  class Elements;
+  struct Member;
+  template <bool kMembers>
+  class Walk;
+  using Elements = Walk<false>;
   Elements elements() const;
   // The members of an object in order; none for any other value.
-  struct Member;
-  class Members;
+  using Members = Walk<true>;
   Members members() const;
 
   // The value itself, built; null for a missing node.
@@ -112,51 +115,29 @@ class JsonNode {
   std::size_t at_ = 0;
 };
 
-// The elements of an array: each a node.
-class JsonNode::Elements {
- public:
-  class iterator {
-   public:
-    using value_type = JsonNode;
-    using difference_type = std::ptrdiff_t;
-    iterator(const JsonIndex* index, std::size_t at, std::size_t end) : index_(index), at_(at), end_(end) {}
-    JsonNode operator*() const { return JsonNode(index_, at_); }
-    iterator& operator++() {
-      at_ = index_->end_of(at_);
-      return *this;
-    }
-    bool operator==(std::default_sentinel_t) const { return at_ >= end_; }
-
-   private:
-    const JsonIndex* index_;
-    std::size_t at_;
-    std::size_t end_;
-  };
-  Elements(const JsonIndex* index, std::size_t first, std::size_t end) : begin_(index, first, end) {}
-  iterator begin() const { return begin_; }
-  std::default_sentinel_t end() const { return {}; }
-
- private:
-  iterator begin_;
-};
-
 struct JsonNode::Member {
   JsonNode key;  // a string
   JsonNode value;
 };
 
-// The members of an object, in order: the notes of each are its key's and
-// then its value's.
-class JsonNode::Members {
+// The elements of an array, each a node, or the members of an object in
+// order, whose notes are each its key's and then its value's.
+template <bool kMembers>
+class JsonNode::Walk {
  public:
   class iterator {
    public:
-    using value_type = Member;
+    using value_type = std::conditional_t<kMembers, Member, JsonNode>;
     using difference_type = std::ptrdiff_t;
     iterator(const JsonIndex* index, std::size_t at, std::size_t end) : index_(index), at_(at), end_(end) {}
-    Member operator*() const { return Member{JsonNode(index_, at_), JsonNode(index_, at_ + 1)}; }
+    value_type operator*() const {
+      if constexpr (kMembers)
+        return Member{JsonNode(index_, at_), JsonNode(index_, at_ + 1)};
+      else
+        return JsonNode(index_, at_);
+    }
     iterator& operator++() {
-      at_ = index_->end_of(at_ + 1);
+      at_ = index_->end_of(kMembers ? at_ + 1 : at_);
       return *this;
     }
     bool operator==(std::default_sentinel_t) const { return at_ >= end_; }
@@ -166,7 +147,7 @@ class JsonNode::Members {
     std::size_t at_;
     std::size_t end_;
   };
-  Members(const JsonIndex* index, std::size_t first, std::size_t end) : begin_(index, first, end) {}
+  Walk(const JsonIndex* index, std::size_t first, std::size_t end) : begin_(index, first, end) {}
   iterator begin() const { return begin_; }
   std::default_sentinel_t end() const { return {}; }
 
