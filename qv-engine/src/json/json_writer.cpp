@@ -251,6 +251,16 @@ class RecentNumberTexts {
       if (e.bits == bits && !e.text.empty()) return &e.text;
     return nullptr;
   }
+  // The bits of the double whose text is `text`; the texts are those of
+  // distinct doubles, so at most one matches.
+  bool find_text(std::string_view text, std::uint64_t& bits) const {
+    for (const Entry& e : entries_)
+      if (e.text.size() == text.size() && !text.empty() && std::memcmp(e.text.data(), text.data(), text.size()) == 0) {
+        bits = e.bits;
+        return true;
+      }
+    return false;
+  }
   // A slot for the text of `bits`, which replaces the oldest one.
   char* slot(std::uint64_t bits, std::size_t length) {
     Entry& e = entries_[next_];
@@ -285,6 +295,13 @@ void json_note_number_digits(double d, std::string_view digits, int exp) {
 void json_note_number_text(double d, std::string_view text) {
   if (!std::isnormal(d) || text.size() > RecentNumberTexts::kTextRoom) return;
   std::memcpy(t_recent_numbers.slot(std::bit_cast<std::uint64_t>(d), text.size()), text.data(), text.size());
+}
+
+bool json_recent_number(std::string_view text, double& d) {
+  std::uint64_t bits = 0;
+  if (!t_recent_numbers.find_text(text, bits)) return false;
+  d = std::bit_cast<double>(bits);
+  return true;
 }
 
 std::size_t json_number_chars(double d, char* room) {
