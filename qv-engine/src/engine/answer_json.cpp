@@ -1,6 +1,7 @@
 #include "engine/answer_json.hpp"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <optional>
@@ -166,6 +167,24 @@ constexpr std::array<unsigned char, 256> kNeedsCare = [] {
   return marks;
 }();
 
+// A piece of a few bytes (a number, a symbol's pieces) copied by a few word
+// moves, the longer ones by memcpy.
+[[gnu::always_inline]] inline void copy_in(char* to, const char* from, std::size_t n) {
+  auto move = [&](std::size_t at, auto word) {
+    std::memcpy(&word, from + at, sizeof word);
+    std::memcpy(to + at, &word, sizeof word);
+  };
+  if (n >= 8 && n <= 16) {
+    move(0, std::uint64_t{});
+    move(n - 8, std::uint64_t{});
+  } else if (n >= 4 && n < 8) {
+    move(0, std::uint32_t{});
+    move(n - 4, std::uint32_t{});
+  } else {
+    std::memcpy(to, from, n);
+  }
+}
+
 // The answer gathered on the stack and appended to the output in a few
 // pieces: an answer is some dozens of short texts.
 class Gathered {
@@ -178,7 +197,7 @@ class Gathered {
   // bytes, copied without a call once their size is known.
   [[gnu::always_inline]] void put(std::string_view s) {
     if (s.size() > kRoom - n_) return put_beyond_room(s);
-    std::memcpy(buf_ + n_, s.data(), s.size());
+    copy_in(buf_ + n_, s.data(), s.size());
     n_ += s.size();
   }
   [[gnu::always_inline]] void put(char c) {
