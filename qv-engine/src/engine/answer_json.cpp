@@ -1,6 +1,7 @@
 #include "engine/answer_json.hpp"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/answer_texts.hpp"
 #include "engine/reused_text.hpp"
 
 namespace qv {
@@ -165,6 +167,24 @@ constexpr std::array<unsigned char, 256> kNeedsCare = [] {
   return marks;
 }();
 
+// A piece of a few bytes (a number, a symbol's pieces) copied by a few word
+// moves, the longer ones by memcpy.
+[[gnu::always_inline]] inline void copy_in(char* to, const char* from, std::size_t n) {
+  auto move = [&](std::size_t at, auto word) {
+    std::memcpy(&word, from + at, sizeof word);
+    std::memcpy(to + at, &word, sizeof word);
+  };
+  if (n >= 8 && n <= 16) {
+    move(0, std::uint64_t{});
+    move(n - 8, std::uint64_t{});
+  } else if (n >= 4 && n < 8) {
+    move(0, std::uint32_t{});
+    move(n - 4, std::uint32_t{});
+  } else {
+    std::memcpy(to, from, n);
+  }
+}
+
 // The answer gathered on the stack and appended to the output in a few
 // pieces: an answer is some dozens of short texts.
 class Gathered {
@@ -177,7 +197,7 @@ class Gathered {
   // bytes, copied without a call once their size is known.
   [[gnu::always_inline]] void put(std::string_view s) {
     if (s.size() > kRoom - n_) return put_beyond_room(s);
-    std::memcpy(buf_ + n_, s.data(), s.size());
+    copy_in(buf_ + n_, s.data(), s.size());
     n_ += s.size();
   }
   [[gnu::always_inline]] void put(char c) {
@@ -185,11 +205,15 @@ class Gathered {
     buf_[n_++] = c;
   }
   // ,"key": before a member that is not the first. The keys are this
-  // file's own ASCII names, which need no escaping.
-  void member(std::string_view key) {
-    put(",\"");
-    put(key);
-    put("\":");
+  // file's own ASCII names, which need no escaping; put whole, with their
+  // size known where they are written.
+  template <std::size_t N>
+  [[gnu::always_inline]] void member(const char (&key)[N]) {
+    char piece[N + 4] = {',', '"'};
+    std::memcpy(piece + 2, key, N - 1);
+    piece[N + 1] = '"';
+    piece[N + 2] = ':';
+    put(std::string_view(piece, N + 3));
   }
   // A short string of plain ASCII here, any other as the JSON writer
   // writes it. Inlined: an answer's strings are mostly a few letters or
@@ -252,12 +276,51 @@ class Gathered {
   std::size_t n_ = 0;
 };
 
+
+// The outcome's code as a JSON string.
+std::string_view quoted_outcome(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::Solved: return "\"SOLVED\"";
+    case Outcome::InternalError: return "\"INTERNAL_ERROR\"";
+    default: return {};
+  }
+}
+
+// The values of an answer whose procedure's texts are kept: an output in
+// its place with its declared unit is written from the kept pieces.
+void write_values(Gathered& g, const std::vector<OutputValue>& values, const AnswerTexts* texts) {
+  g.member("values");
+  g.put('[');
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    const OutputValue& v = values[k];
+    if (k) g.put(',');
+    if (texts && k < texts->outputs.size() && same_text(v.symbol, texts->outputs[k].symbol) &&
+        same_text(v.unit, texts->outputs[k].unit)) {
+      g.put(texts->value_open_json[k]);
+      g.value(v.value);
+      g.put(texts->value_close_json[k]);
+      continue;
+    }
+    g.put('[');
+    g.string(v.symbol);
+    g.put(',');
+    g.value(v.value);
+    g.put(',');
+    g.string(v.unit);
+    g.put(']');
+  }
+  g.put(']');
+}
+
 }  // namespace
 
 void write_answer_json(std::string& out, const Answer& a) {
   Gathered g(out);
   g.put("{\"outcome\":");
-  g.string(outcome_code(a.outcome));
+  if (const std::string_view quoted = quoted_outcome(a.outcome); !quoted.empty())
+    g.put(quoted);
+  else
+    g.string(outcome_code(a.outcome));
   g.member("message");
   g.string(a.message);
   g.member("value");
@@ -265,14 +328,18 @@ void write_answer_json(std::string& out, const Answer& a) {
     g.number(*a.value);  // null when not finite
   else
     g.put("null");
-  g.member("unit");
-  if (a.unit)
-    g.string(*a.unit);
-  else
-    g.put("null");
-  if (a.solved_for) {
-    g.member("solved_for");
-    g.string(*a.solved_for);
+  if (a.texts) {
+    g.put(a.texts->unit_json);
+  } else {
+    g.member("unit");
+    if (a.unit)
+      g.string(*a.unit);
+    else
+      g.put("null");
+    if (a.solved_for) {
+      g.member("solved_for");
+      g.string(*a.solved_for);
+    }
   }
   if (!a.si.empty()) {
     g.member("si");
@@ -286,20 +353,12 @@ void write_answer_json(std::string& out, const Answer& a) {
     }
     g.put(']');
   }
-  if (!a.values.empty()) {
-    g.member("values");
-    g.put('[');
-    for (std::size_t k = 0; k < a.values.size(); ++k) {
-      const OutputValue& v = a.values[k];
-      g.put(k ? ",[" : "[");
-      g.string(v.symbol);
-      g.put(',');
-      g.value(v.value);
-      g.put(',');
-      g.string(v.unit);
-      g.put(']');
-    }
-    g.put(']');
+  if (!a.values.empty()) write_values(g, a.values, a.texts.get());
+  if (a.texts) {
+    g.put(a.texts->description_json);
+    g.put('}');
+    g.flush();
+    return;
   }
   write_description_once(g.flushed(), a);
   out += '}';

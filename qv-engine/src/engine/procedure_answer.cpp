@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <tuple>
 
+#include "engine/answer_texts.hpp"
 #include "engine/outcome.hpp"
 #include "engine/quick_number.hpp"
 #include "engine/reused_text.hpp"
@@ -24,10 +26,12 @@ const OutputSpec* find_output_spec(const Procedure& procedure, std::string_view 
 // The primary output's value when it is a finite JSON number.
 std::optional<double> primary_value(const std::vector<OutputValue>& outputs, std::string_view primary) {
   for (const OutputValue& out : outputs) {
-    if (out.symbol != primary) continue;
+    if (!same_text(out.symbol, primary)) continue;
     if (!out.value.is_number()) return std::nullopt;
     // The runtime writes its outputs as the JSON writer does: mostly such
     // decimals as are read at once.
+    double noted = 0.0;
+    if (json_recent_number(out.value.number_text(), noted)) return noted;  // the finishing noted it
     const QuickNumber quick = read_quick_number(out.value.number_text());
     if (quick.form == QuickNumber::Form::Decimal) return quick.value;
     const std::optional<double> d = out.value.as_double();
@@ -37,26 +41,20 @@ std::optional<double> primary_value(const std::vector<OutputValue>& outputs, std
   return std::nullopt;
 }
 
-// The kind's unit as a view of the Pack's own text.
-std::string_view kind_unit_view(const Pack& pack, std::string_view kind_name) {
-  if (same_text(kind_name, "number")) return {};
-  const auto it = pack.kinds.find(std::string(kind_name));
-  return it != pack.kinds.end() ? std::string_view(it->second.unit) : std::string_view();
-}
-
 // Numeric inputs in the order first given, then text inputs by name. Written
 // into `inputs`, whose elements keep their storage.
-void answer_inputs(std::vector<AnswerInput>& inputs, const Procedure& procedure, const ReadInputs& read,
-                   const Pack& pack) {
+// `unit_of(name, k)` gives the unit of the k-th numeric input `name`.
+template <class UnitOf>
+void answer_inputs(std::vector<AnswerInput>& inputs, const ReadInputs& read, UnitOf unit_of) {
   inputs.resize(read.si.size() + read.text_inputs.size());
   std::size_t k = 0;
   for (const auto& [name, value] : read.si) {
-    const InputSpec* spec = find_input_spec(procedure, name);
-    AnswerInput& in = inputs[k++];
+    AnswerInput& in = inputs[k];
     reuse_text(in.name, name);
-    reuse_text(in.unit, spec ? kind_unit_view(pack, spec->kind) : std::string_view());
+    reuse_text(in.unit, unit_of(name, k));
     in.value = value;
     in.text.clear();
+    ++k;
   }
   if (read.text_inputs.empty()) return;
   // Sorted, so that answers to equal requests are equal whatever order the
@@ -85,6 +83,7 @@ void copy_si(SiValues& si, const SiValues& from) {
 // Every field of `a` but the outputs, the value and the outcome, which the
 // caller has set.
 void describe(Answer& a, const Procedure& procedure, const ReadInputs& read, const Pack& pack) {
+  a.texts.reset();
   const OutputSpec* primary = find_output_spec(procedure, procedure.primary);
   reuse_text(a.unit, kind_unit_view(pack, primary ? std::string_view(primary->kind) : std::string_view()));
   reuse_text(a.solved_for, procedure.primary);
@@ -94,7 +93,29 @@ void describe(Answer& a, const Procedure& procedure, const ReadInputs& read, con
   reuse_text(a.name, procedure.name);
   reuse_text(a.equation, procedure.method);
   reuse_texts(a.assumptions, procedure.assumptions);
-  answer_inputs(a.inputs, procedure, read, pack);
+  answer_inputs(a.inputs, read, [&](std::string_view name, std::size_t) {
+    const InputSpec* spec = find_input_spec(procedure, name);
+    return spec ? kind_unit_view(pack, spec->kind) : std::string_view();
+  });
+}
+
+// describe() from the procedure's resolved texts. An answer that holds them
+// already (the last one built here was of the same procedure) keeps them.
+void describe_from(Answer& a, const std::shared_ptr<const AnswerTexts>& texts, const ReadInputs& read) {
+  const AnswerTexts& t = *texts;
+  if (a.texts != texts) {
+    a.texts.reset();
+    reuse_text(a.unit, t.primary_unit);
+    reuse_text(a.solved_for, t.primary);
+    reuse_text(a.target, t.primary);
+    reuse_text(a.phrase, t.primary_meaning);
+    reuse_text(a.name, t.name);
+    reuse_text(a.equation, t.method);
+    reuse_texts(a.assumptions, t.assumptions);
+    a.texts = texts;
+  }
+  copy_si(a.si, read.si);
+  answer_inputs(a.inputs, read, [&t](std::string_view name, std::size_t k) { return t.input_unit(name, k); });
 }
 
 constexpr std::string_view kFailedChecks = "I computed a value but it did not pass the checks, so I am not showing it.";
@@ -139,6 +160,7 @@ Answer finish_answer(const Procedure& procedure, std::vector<OutputValue> output
 
 void finish_answer_in(Answer& a, const Procedure& procedure, std::vector<OutputPair>&& pairs, double residual,
                       const ReadInputs& read, const Pack& pack) {
+  const std::shared_ptr<const AnswerTexts>& texts = answer_texts_of(procedure, pack);
   const bool passed = residual <= kResidualTolerance;  // NaN fails
   a.outcome = passed ? Outcome::Solved : Outcome::InternalError;
   if (passed) {
@@ -146,10 +168,9 @@ void finish_answer_in(Answer& a, const Procedure& procedure, std::vector<OutputP
     a.values.resize(pairs.size());
     for (std::size_t k = 0; k < pairs.size(); ++k) {
       OutputValue& out = a.values[k];
-      const OutputSpec* spec = find_output_spec(procedure, pairs[k].symbol);
       reuse_text(out.symbol, pairs[k].symbol);
       out.value = std::move(pairs[k].value);
-      reuse_text(out.unit, spec ? kind_unit_view(pack, spec->kind) : std::string_view());
+      reuse_text(out.unit, texts->output_unit(pairs[k].symbol, k));
     }
     a.value = primary_value(a.values, procedure.primary);
   } else {
@@ -157,7 +178,7 @@ void finish_answer_in(Answer& a, const Procedure& procedure, std::vector<OutputP
     a.value.reset();
     a.values.clear();
   }
-  describe(a, procedure, read, pack);
+  describe_from(a, texts, read);
 }
 
 Answer finish_answer_of_pairs(const Procedure& procedure, std::vector<OutputPair>&& pairs, double residual,

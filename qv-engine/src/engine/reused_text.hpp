@@ -2,6 +2,7 @@
 // Assigning texts into storage that usually holds them already: an answer is
 // mostly built where the last answer of the same procedure was, and
 // comparing a text costs less than copying it over itself.
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -10,17 +11,40 @@
 
 namespace qv {
 
-// Symbols and units are a few letters: compared here by a short loop rather
-// than by a call. Inlined everywhere, since a call would cost more than the
-// usual comparison.
+namespace detail {
+
+template <class Word>
+[[gnu::always_inline]] inline Word load_word(const char* p) {
+  Word w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+
+// The first and the last `sizeof(Word)` bytes of each, which overlap when
+// n is below twice the word: n bytes compared in two loads each, none
+// read beyond the texts.
+template <class Word>
+[[gnu::always_inline]] inline bool same_ends(const char* a, const char* b, std::size_t n) {
+  return ((load_word<Word>(a) ^ load_word<Word>(b)) |
+          (load_word<Word>(a + n - sizeof(Word)) ^ load_word<Word>(b + n - sizeof(Word)))) == 0;
+}
+
+}  // namespace detail
+
+// Symbols, units and kinds are a few letters: compared here by a few word
+// loads rather than by a call. Inlined everywhere, since a call would cost
+// more than the usual comparison.
 [[gnu::always_inline]] inline bool same_text(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  if (a.size() <= 8) {
-    for (std::size_t k = 0; k < a.size(); ++k)
-      if (a[k] != b[k]) return false;
-    return true;
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  if (n >= 8) {
+    if (n <= 16) return detail::same_ends<std::uint64_t>(a.data(), b.data(), n);
+    return std::memcmp(a.data(), b.data(), n) == 0;
   }
-  return std::memcmp(a.data(), b.data(), a.size()) == 0;
+  if (n >= 4) return detail::same_ends<std::uint32_t>(a.data(), b.data(), n);
+  for (std::size_t k = 0; k < n; ++k)
+    if (a[k] != b[k]) return false;
+  return true;
 }
 
 [[gnu::always_inline]] inline void reuse_text(std::string& field, std::string_view text) {

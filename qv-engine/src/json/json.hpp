@@ -133,5 +133,9 @@ std::size_t json_number_chars(double d, char* room);
 void json_note_number_digits(double d, std::string_view digits, int exp);
 // The same for a text the caller knows to be exactly json_number_text(d).
 void json_note_number_text(double d, std::string_view text);
+// The double whose text, as json_number_text writes it, is `text`, when that
+// double was noted or written lately on this thread; false otherwise. A
+// quicker way back from a written text than reading it.
+bool json_recent_number(std::string_view text, double& d);
 
 }  // namespace qv

@@ -251,12 +251,28 @@ class RecentNumberTexts {
       if (e.bits == bits && !e.text.empty()) return &e.text;
     return nullptr;
   }
+  // The bits of the double whose text is `text`; the texts are those of
+  // distinct doubles, so at most one matches.
+  bool find_text(std::string_view text, std::uint64_t& bits) const {
+    for (const Entry& e : entries_)
+      if (e.text.size() == text.size() && !text.empty() && std::memcmp(e.text.data(), text.data(), text.size()) == 0) {
+        bits = e.bits;
+        return true;
+      }
+    return false;
+  }
   // A slot for the text of `bits`, which replaces the oldest one.
   char* slot(std::uint64_t bits, std::size_t length) {
+    return fill(bits, [length](char*) { return length; });
+  }
+  // The oldest slot given to `write`, which writes the text of `bits` in
+  // it and gives its length.
+  template <class Write>
+  char* fill(std::uint64_t bits, Write write) {
     Entry& e = entries_[next_];
     next_ = (next_ + 1) % kEntries;
     e.bits = bits;
-    e.text = std::string_view(e.buf, length);
+    e.text = std::string_view(e.buf, write(e.buf));
     return e.buf;
   }
 
@@ -277,14 +293,21 @@ thread_local RecentNumberTexts t_recent_numbers;
 
 void json_note_number_digits(double d, std::string_view digits, int exp) {
   if (!std::isnormal(d) || digits.empty() || digits.size() > 17) return;
-  char buf[RecentNumberTexts::kTextRoom];
-  const std::size_t n = lay_out_number(buf, d < 0, digits.data(), int(digits.size()), exp);
-  std::memcpy(t_recent_numbers.slot(std::bit_cast<std::uint64_t>(d), n), buf, n);
+  t_recent_numbers.fill(std::bit_cast<std::uint64_t>(d), [&](char* buf) {
+    return lay_out_number(buf, d < 0, digits.data(), int(digits.size()), exp);
+  });
 }
 
 void json_note_number_text(double d, std::string_view text) {
   if (!std::isnormal(d) || text.size() > RecentNumberTexts::kTextRoom) return;
   std::memcpy(t_recent_numbers.slot(std::bit_cast<std::uint64_t>(d), text.size()), text.data(), text.size());
+}
+
+bool json_recent_number(std::string_view text, double& d) {
+  std::uint64_t bits = 0;
+  if (!t_recent_numbers.find_text(text, bits)) return false;
+  d = std::bit_cast<double>(bits);
+  return true;
 }
 
 std::size_t json_number_chars(double d, char* room) {
@@ -295,7 +318,11 @@ std::size_t json_number_chars(double d, char* room) {
   if (!std::isfinite(d)) return put("null");
   if (d == 0.0) return put(std::signbit(d) ? "-0.0" : "0.0");
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(d);
-  if (const std::string_view* text = t_recent_numbers.find(bits)) return put(*text);
+  if (const std::string_view* text = t_recent_numbers.find(bits)) {
+    // The whole room copied at once: a fixed size copies without a call.
+    std::memcpy(room, text->data(), kJsonNumberRoom);
+    return text->size();
+  }
   // Shortest round-trip digits in the form "d.ddde-07".
   char sci[64];
   const char* const end = std::to_chars(sci, sci + sizeof sci, std::fabs(d), std::chars_format::scientific).ptr;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/answer_json.hpp"
+#include "engine/answer_texts.hpp"
 #include "engine/error_answers.hpp"
 #include "engine/procedure_answer.hpp"
 #include "engine/request_values.hpp"
@@ -404,6 +405,129 @@ TEST(AnswerJson, AwkwardTextsAreWrittenAsTheirJsonValue) {
     write_answer_json(written, a);
     EXPECT_EQ(written, "prefix" + json_write(answer_to_json(a))) << text;
   }
+}
+
+// An answer built in place keeps its procedure's texts and is written from
+// their kept JSON; it must read exactly as the answer the general builder
+// and writer make, whatever the texts hold, in whatever order procedures
+// follow one another in one answer's storage.
+TEST(AnswerTexts, KeptTextsAnswerAsTheGeneralPath) {
+  const Pack pack = native_pack();
+  const Procedure& value = procedure_of(pack, "t_value");
+  const Procedure& echo = procedure_of(pack, "t_echo");
+  const Procedure& list = procedure_of(pack, "t_list");
+  Procedure awkward = value;
+  awkward.name = "quote \" back\\slash\ttab caf\xc3\xa9 broken \xff " + std::string(70, 'n');
+  awkward.method = std::string(600, 'e');
+  awkward.assumptions = {"", "a \"b\"", std::string(1, '\0')};
+  awkward.outputs[1].meaning = "line\nbreak";
+  Procedure bare = value;
+  bare.assumptions.clear();
+  bare.name.clear();
+  bare.method.clear();
+  Procedure orphan = echo;  // no output spec for the primary symbol
+  orphan.primary = "w";
+  Procedure twice = value;  // the first spec of a symbol gives its unit
+  twice.outputs.insert(twice.outputs.begin(), OutputSpec{"AV", "speed", "first AV", std::nullopt});
+
+  ReadInputs read;
+  read.si = {{"P", 1000.0}, {"i", 0.05}, {"t", 10.0}, {"d", 2.5}, {"zz", 1.0}};
+  read.text_inputs = {{"mode", "udd"}, {"label", "a \"b\""}};
+  auto number_pairs = [](std::initializer_list<std::pair<const char*, double>> values) {
+    std::vector<OutputPair> pairs;
+    for (const auto& [symbol, x] : values) pairs.push_back({symbol, JsonValue::number(x)});
+    return pairs;
+  };
+  struct Case {
+    const Procedure* procedure;
+    std::vector<OutputPair> pairs;
+    double residual;
+  };
+  const std::vector<Case> cases = {
+      {&value, number_pairs({{"PV", 613.9}, {"AV", 1628.89462678}}), 0.0},
+      {&value, number_pairs({{"PV", 613.9}, {"AV", 1628.89462678}}), 1.0},  // failed checks
+      {&value, number_pairs({{"PV", 613.9}, {"AV", 1628.89462678}}), kNaN},
+      {&echo, number_pairs({{"d", 2.5}, {"v", 3.0}}), 0.0},
+      {&echo, number_pairs({{"v", 3.0}, {"d", 2.5}, {"extra", 1e300}}), 0.0},  // out of order, undeclared
+      {&echo, {{"d", JsonValue::string("s")}, {"v", JsonValue::null()}}, 0.0},
+      {&echo, {{"d", JsonValue::number_text("1e999")}}, 0.0},
+      {&list, {{"s", JsonValue::number(6.0)}, {"L", parse_json("[1, [2.5, {\"re\": 1}], null]")}}, 0.0},
+      {&awkward, number_pairs({{"PV", 1.0}, {"AV", 2.0}}), 0.0},
+      {&awkward, number_pairs({{"PV", 1.0}, {"AV", 2.0}}), kInf},
+      {&bare, number_pairs({{"PV", 1.0}, {"AV", 2.0}}), 0.0},
+      {&orphan, number_pairs({{"w", 4.0}, {"d", 1.0}}), 0.0},
+      {&twice, number_pairs({{"AV", 5.0}, {"PV", 1.0}}), 0.0},
+      {&value, {}, 0.0},
+  };
+  auto inputs_text = [](const Answer& a) {
+    std::string t;
+    for (const AnswerInput& in : a.inputs)
+      t += in.name + "|" + in.unit + "|" + json_number_text(in.value) + "|" + in.text + ";";
+    return t;
+  };
+  // Each case after each other one, in the same storage.
+  Answer kept;
+  for (std::size_t first = 0; first < cases.size(); ++first)
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+      const Case& c = cases[(first + k) % cases.size()];
+      const Answer general = finish_answer(*c.procedure, collect_outputs(*c.procedure, pack, c.pairs), c.residual,
+                                           read, pack);
+      ASSERT_EQ(general.texts, nullptr);
+      std::vector<OutputPair> pairs = c.pairs;
+      finish_answer_in(kept, *c.procedure, std::move(pairs), c.residual, read, pack);
+      SCOPED_TRACE(c.procedure->name.substr(0, 20) + " " + json_write(JsonValue::number(c.residual)));
+      ASSERT_NE(kept.texts, nullptr);
+      EXPECT_EQ(answer_json_text(kept), answer_json_text(general));
+      EXPECT_EQ(json_write(answer_to_json(kept)), answer_json_text(general));
+      EXPECT_EQ(kept.value, general.value);
+      EXPECT_EQ(kept.values, general.values);
+      EXPECT_EQ(kept.unit, general.unit);
+      EXPECT_EQ(kept.solved_for, general.solved_for);
+      EXPECT_EQ(kept.target, general.target);
+      EXPECT_EQ(kept.phrase, general.phrase);
+      EXPECT_EQ(kept.assumptions, general.assumptions);
+      EXPECT_EQ(kept.name, general.name);
+      EXPECT_EQ(kept.equation, general.equation);
+      EXPECT_EQ(kept.si, general.si);
+      EXPECT_EQ(inputs_text(kept), inputs_text(general));
+    }
+}
+
+// The kept texts are found by content: a procedure changed in place, or a
+// Pack whose kinds give other units, is resolved again.
+TEST(AnswerTexts, AProcedureAtTheSameAddressIsResolvedAgain) {
+  Pack pack = native_pack();
+  Procedure procedure = procedure_of(pack, "t_echo");
+  const std::vector<OutputPair> pairs = {{"d", JsonValue::number(1.5)}, {"v", JsonValue::number(2.0)}};
+  auto written = [&] {
+    Answer a;
+    std::vector<OutputPair> moved = pairs;
+    finish_answer_in(a, procedure, std::move(moved), 0.0, ReadInputs{}, pack);
+    return answer_json_text(a);
+  };
+  const std::string before = written();
+  EXPECT_NE(before.find(R"(["v",2.0,"m/s"])"), std::string::npos) << before;
+  procedure.name = "Echo again";
+  EXPECT_NE(written().find(R"("name":"Echo again")"), std::string::npos);
+  pack.kinds.at("speed").unit = "km/h";
+  EXPECT_NE(written().find(R"(["v",2.0,"km/h"])"), std::string::npos);
+  procedure.outputs[1].kind = "length";
+  EXPECT_NE(written().find(R"(["v",2.0,"m"])"), std::string::npos);
+  procedure.outputs[0].meaning = "far";
+  EXPECT_NE(written().find(R"("phrase":"far")"), std::string::npos);
+  procedure.assumptions = {"flat"};
+  EXPECT_NE(written().find(R"("assumptions":["flat"])"), std::string::npos);
+}
+
+// An answer whose kept texts were replaced by a whole other answer is
+// written as that one.
+TEST(AnswerTexts, AnAnswerAssignedOverIsWrittenAsItself) {
+  const Pack pack = native_pack();
+  Answer a;
+  finish_answer_in(a, procedure_of(pack, "t_value"), {{"AV", JsonValue::number(2.0)}}, 0.0, ReadInputs{}, pack);
+  ASSERT_NE(a.texts, nullptr);
+  a = make_error_answer(Outcome::InvalidInput, "no");
+  EXPECT_EQ(answer_json_text(a), R"({"outcome":"INVALID_INPUT","message":"no","value":null,"unit":null})");
 }
 
 }  // namespace
