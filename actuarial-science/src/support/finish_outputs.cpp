@@ -28,17 +28,7 @@ V clean_sequence(const V& xs) {
   return V(py_list_new(std::move(out)));
 }
 
-// A float as the runtime finishes it: the equality with the int 0, the
-// finiteness test, the 12-digit text read back, and the addition of 0.0,
-// which counts its work step like any addition.
-V clean_float(const V& x) {
-  const double d = x.get().as_float();
-  if (d == 0.0) return 0.0;
-  if (!std::isfinite(d)) return x;
-  const double rounded = finish_float(d);
-  if (!work_tick_ok()) raise(work_limit_error());
-  return rounded + 0.0;
-}
+V clean_float(const V& x) { return finished_double(x.get().as_float()); }
 
 V clean(const V& x) {
   switch (x.kind()) {
@@ -214,6 +204,14 @@ bool finish_in_double_steps(double x, double& back) {
 }
 
 }  // namespace
+
+double finished_double(double d) {
+  if (d == 0.0) return 0.0;
+  if (!std::isfinite(d)) return d;
+  const double rounded = finish_float(d);
+  if (!work_tick_ok()) raise(work_limit_error());
+  return rounded + 0.0;
+}
 
 double finish_float(double x) {
   double back = 0.0;
