@@ -19,9 +19,9 @@ NativeOutcome run_procedure(const ProcedureEntry& entry, const NativeArgs& args)
     auto entry_of_symbol = args.find(symbols[k]);
     if (entry_of_symbol == args.end()) return NativeOutcome::no_answer();
     found[k] = &entry_of_symbol->second;
-    inputs[k] = py_from_input(*found[k]);
+    inputs.push_back(py_from_input(*found[k]));
   }
-  PyResult first = entry.body(ProcedureInputs(inputs.data(), symbols.size()));
+  PyResult first = entry.body(inputs.inputs());
   if (entry.runner != nullptr) return entry.runner(std::move(first), args);
   return run_checked_found(std::move(first), entry.body, symbols, std::span(found.data(), symbols.size()));
 }

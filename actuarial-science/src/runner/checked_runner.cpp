@@ -90,9 +90,9 @@ PyResult second_run(ProcedureBody body, std::span<const std::string_view> symbol
     InputValues inputs;
     for (std::size_t k = 0; k < symbols.size(); ++k) {
       if (found[k] == nullptr) raise(PyError::key(std::string(symbols[k])));  // the first run had it
-      inputs[k] = py_from_input(*found[k]);
+      inputs.push_back(py_from_input(*found[k]));
     }
-    return unwrap(body(ProcedureInputs(inputs.data(), symbols.size())));
+    return unwrap(body(inputs.inputs()));
   });
 }
 

@@ -213,9 +213,12 @@ double finished_double(double d) {
   return rounded + 0.0;
 }
 
-double finish_float(double x) {
+namespace {
+
+// finish_float of a double not among the recent finishes. Kept out of line,
+// so that a look-up that finds its double pays nothing for this.
+[[gnu::noinline]] double finish_afresh(double x) {
   double back = 0.0;
-  if (t_recent_finishes.find(x, back)) return back;
   if (finish_in_double_steps(x, back)) {
     t_recent_finishes.add(x, back);
     return back;
@@ -228,6 +231,14 @@ double finish_float(double x) {
   t_recent_finishes.add(x, back);
   note_digits(back, std::string_view(buf, std::size_t(written.ptr - buf)));
   return back;
+}
+
+}  // namespace
+
+double finish_float(double x) {
+  double back = 0.0;
+  if (t_recent_finishes.find(x, back)) return back;
+  return finish_afresh(x);
 }
 
 PyResult clean_output_value(const V& x) {
