@@ -13,6 +13,7 @@
 #include "py/distance.hpp"
 #include "coerce/interop.hpp"
 #include "py/repr.hpp"
+#include "support/finished_texts.hpp"
 
 namespace qv::act {
 
@@ -56,6 +57,16 @@ bool any_output_non_finite(const PyPairs& outputs) {
   return false;
 }
 
+// py_to_json of an output. A finished float's text was laid out when it was
+// finished: it is taken from there instead of being worked out again.
+JsonValue output_json(const PyValue& value) {
+  if (value.is(Kind::Float)) {
+    if (const std::string_view text = finished_text(value.as_float()); !text.empty())
+      return JsonValue::number_text(std::string(text));
+  }
+  return py_to_json(value);
+}
+
 // An output as the pair the caller is given, made where the vector keeps it:
 // the conversion's result is that element itself, so no finished pair is
 // moved and dropped.
@@ -63,7 +74,7 @@ struct OutputOf {
   const PyValue& key;
   const PyValue& value;
   // A body's keys are strs: their text is py_str's, without the call.
-  operator OutputPair() const { return {key.is(Kind::Str) ? key.str() : py_str(key), py_to_json(value)}; }
+  operator OutputPair() const { return {key.is(Kind::Str) ? key.str() : py_str(key), output_json(value)}; }
 };
 
 std::vector<OutputPair> output_pairs(const PyPairs& outputs) {

@@ -9,6 +9,7 @@
 
 #include "json/json.hpp"
 #include "py/work.hpp"
+#include "support/finished_texts.hpp"
 #include "support/twelve_digit_text.hpp"
 
 namespace qv::act {
@@ -198,8 +199,10 @@ bool finish_in_double_steps(double x, double& back) {
   }
   char twelve[kTwelveDigitRoom];
   twelve_digits_of(n, twelve);
-  char text[kJsonNumberRoom];
-  json_note_number_text(back, std::string_view(text, finished_json_text(text, x < 0, twelve, exp)));
+  char room[kJsonNumberRoom];
+  const std::string_view text(room, finished_json_text(room, x < 0, twelve, exp));
+  json_note_number_text(back, text);
+  remember_finished_text(back, room, text.size());
   return true;
 }
 
