@@ -1,5 +1,6 @@
 #include "runner/checked_runner.hpp"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -12,6 +13,7 @@
 #include "py/distance.hpp"
 #include "coerce/interop.hpp"
 #include "py/repr.hpp"
+#include "support/finished_texts.hpp"
 
 namespace qv::act {
 
@@ -49,18 +51,36 @@ bool holds_non_finite(const PyValue& v) {
 
 bool any_output_non_finite(const PyPairs& outputs) {
   for (const auto& [key, value] : outputs) {
-    if (holds_non_finite(value)) return true;
+    // A float, the usual output, is tested here, without the walk's call.
+    if (value.is(Kind::Float) ? !std::isfinite(value.as_float()) : holds_non_finite(value)) return true;
   }
   return false;
 }
 
+// py_to_json of an output. A finished float's text was laid out when it was
+// finished: it is taken from there instead of being worked out again.
+JsonValue output_json(const PyValue& value) {
+  if (value.is(Kind::Float)) {
+    if (const std::string_view text = finished_text(value.as_float()); !text.empty())
+      return JsonValue::number_text(std::string(text));
+  }
+  return py_to_json(value);
+}
+
+// An output as the pair the caller is given, made where the vector keeps it:
+// the conversion's result is that element itself, so no finished pair is
+// moved and dropped.
+struct OutputOf {
+  const PyValue& key;
+  const PyValue& value;
+  // A body's keys are strs: their text is py_str's, without the call.
+  operator OutputPair() const { return {key.is(Kind::Str) ? key.str() : py_str(key), output_json(value)}; }
+};
+
 std::vector<OutputPair> output_pairs(const PyPairs& outputs) {
   std::vector<OutputPair> pairs;
   pairs.reserve(outputs.size());
-  for (const auto& [key, value] : outputs) {
-    // A body's keys are strs: their text is py_str's, without the call.
-    pairs.push_back({key.is(Kind::Str) ? key.str() : py_str(key), py_to_json(value)});
-  }
+  for (const auto& [key, value] : outputs) pairs.emplace_back(OutputOf{key, value});
   return pairs;
 }
 
@@ -73,18 +93,17 @@ PyValue keyword_dict(const NativeArgs& args) {
   return py_dict_new(std::move(pairs));
 }
 
-// The body run again on its inputs converted afresh from `args`, fetched by
-// symbol as the first run fetched them: the second run shares no mutable
-// value with the first.
-PyResult second_run(const NativeArgs& args, ProcedureBody body, std::span<const std::string_view> symbols) {
+// The body run again on its inputs converted afresh from the entries the
+// first run was given (`found`, by `symbols`; none where the arguments lack
+// the symbol): the second run shares no mutable value with the first.
+PyResult second_run(ProcedureBody body, std::span<const std::string_view> symbols, FoundInputs found) {
   return run_body([&] {
     InputValues inputs;
     for (std::size_t k = 0; k < symbols.size(); ++k) {
-      const auto found = args.find(symbols[k]);
-      if (found == args.end()) raise(PyError::key(std::string(symbols[k])));  // the first run had it
-      inputs[k] = py_from_input(found->second);
+      if (found[k] == nullptr) raise(PyError::key(std::string(symbols[k])));  // the first run had it
+      inputs.push_back(py_from_input(*found[k]));
     }
-    return unwrap(body(ProcedureInputs(inputs.data(), symbols.size())));
+    return unwrap(body(inputs.inputs()));
   });
 }
 
@@ -101,6 +120,16 @@ const PyValue* find_value(const PyPairs& pairs, const PyValue& key) {
   for (const auto& [k, v] : pairs)
     if (same_key(k, key)) return &v;
   return nullptr;
+}
+
+// value_distance of two outputs. Two floats whose difference is zero, as a
+// re-run's outputs usually are, are 0.0 after its one step, without the call.
+V output_distance(const PyValue& a, const PyValue& b) {
+  if (a.is(Kind::Float) && b.is(Kind::Float) && a.as_float() - b.as_float() == 0.0) {
+    detail::count_step();
+    return V(0.0);
+  }
+  return unwrap(value_distance(a, b));
 }
 
 // The largest distance of the second run's outputs from the first run's
@@ -126,7 +155,7 @@ PyResult compare_runs(const PyValue& first, const PyPairs& first_items, const Py
     for (const auto& [key, value] : later) {
       const PyValue* earlier = find_value(first_items, key);
       if (earlier == nullptr) return V(kInfinity);
-      V d = unwrap(value_distance(*earlier, value));
+      V d = output_distance(*earlier, value);
       if (r < d) r = std::move(d);
     }
     return r;
@@ -134,14 +163,15 @@ PyResult compare_runs(const PyValue& first, const PyPairs& first_items, const Py
 }
 
 // The residual of the re-run, or the error that made the check fail.
-Result<double> rerun_residual(const PyValue& first, const PyPairs& first_items, const NativeArgs& args,
-                              ProcedureBody body, std::span<const std::string_view> symbols) {
-  PyResult second = second_run(args, body, symbols);
+Result<double> rerun_residual(const PyValue& first, const PyPairs& first_items, ProcedureBody body,
+                              std::span<const std::string_view> symbols, FoundInputs found) {
+  PyResult second = second_run(body, symbols, found);
   if (!second.ok()) {
     if (second.error().kind == ErrorKind::Unsupported) return std::move(second).error();
     return kInfinity;
   }
   QV_TRY(PyValue r, compare_runs(first, first_items, second.value()));
+  if (r.is(Kind::Float)) return r.as_float();
   return py_to_float(r);
 }
 
@@ -176,13 +206,23 @@ NativeOutcome done(const PyPairs& items, const Result<double>& checked) {
 
 // The first run's dict is read in place, under its read guard, until the
 // outcome is made: nothing else holds it, so it cannot change meanwhile.
-NativeOutcome run_checked(PyResult first, const NativeArgs& args, ProcedureBody body,
-                          std::span<const std::string_view> symbols) {
+NativeOutcome run_checked_found(PyResult first, ProcedureBody body, std::span<const std::string_view> symbols,
+                                FoundInputs found) {
   if (auto outcome = classify(first)) return std::move(*outcome);
   const PyValue& outputs = first.value();
   ReadScope reading(outputs);
   const PyPairs& items = outputs.dict().items;
-  return done(items, rerun_residual(outputs, items, args, body, symbols));
+  return done(items, rerun_residual(outputs, items, body, symbols, found));
+}
+
+NativeOutcome run_checked(PyResult first, const NativeArgs& args, ProcedureBody body,
+                          std::span<const std::string_view> symbols) {
+  std::array<const CoercedValue*, kMaxProcedureInputs> found{};
+  for (std::size_t k = 0; k < symbols.size(); ++k) {
+    const auto entry = args.find(symbols[k]);
+    if (entry != args.end()) found[k] = &entry->second;
+  }
+  return run_checked_found(std::move(first), body, symbols, std::span(found.data(), symbols.size()));
 }
 
 NativeOutcome run_with_check(PyResult first, const NativeArgs& args, const ResidualCheck& check) {

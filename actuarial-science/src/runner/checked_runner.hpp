@@ -25,6 +25,16 @@ inline constexpr std::string_view kUnrepresentableResult = "the result is too la
 NativeOutcome run_checked(PyResult first, const NativeArgs& args, ProcedureBody body,
                           std::span<const std::string_view> symbols);
 
+// The entries of `args` a body's inputs were converted from, in the order of
+// its symbols; none where `args` lacks the symbol.
+using FoundInputs = std::span<const CoercedValue* const>;
+
+// run_checked on the entries the first run's inputs came from, as the
+// dispatcher found them: the second run converts the same entries afresh
+// without looking them up again.
+NativeOutcome run_checked_found(PyResult first, ProcedureBody body, std::span<const std::string_view> symbols,
+                                FoundInputs found);
+
 // The residual of a dict result, or the error that made its check fail;
 // `keywords` holds every input of the call, converted afresh, by symbol.
 using ResidualCheck = std::function<Result<double>(const PyValue& first, const PyValue& keywords)>;

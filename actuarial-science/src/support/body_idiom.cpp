@@ -28,7 +28,13 @@ double number_or_nan(const V& x) {
 // no unfinished dict is built only to be read once and dropped.
 V finished(std::initializer_list<std::pair<V, V>> outputs) {
   PyValue dict = py_dict_with_room(outputs.size());
-  for (const auto& [key, value] : outputs) dict.dict().items.emplace_back(key.get(), finished_value(value).take());
+  for (const auto& [key, value] : outputs) {
+    // A float, the usual output, is finished without the walk by kind.
+    if (value.kind() == Kind::Float)
+      dict.dict().items.emplace_back(key.get(), PyValue::flt(finished_double(value.get().as_float())));
+    else
+      dict.dict().items.emplace_back(key.get(), finished_value(value).take());
+  }
   return V(std::move(dict));
 }
 

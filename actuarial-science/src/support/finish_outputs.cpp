@@ -9,6 +9,8 @@
 
 #include "json/json.hpp"
 #include "py/work.hpp"
+#include "support/finished_texts.hpp"
+#include "support/twelve_digit_text.hpp"
 
 namespace qv::act {
 
@@ -27,17 +29,7 @@ V clean_sequence(const V& xs) {
   return V(py_list_new(std::move(out)));
 }
 
-// A float as the runtime finishes it: the equality with the int 0, the
-// finiteness test, the 12-digit text read back, and the addition of 0.0,
-// which counts its work step like any addition.
-V clean_float(const V& x) {
-  const double d = x.get().as_float();
-  if (d == 0.0) return 0.0;
-  if (!std::isfinite(d)) return x;
-  const double rounded = finish_float(d);
-  if (!work_tick_ok()) raise(work_limit_error());
-  return rounded + 0.0;
-}
+V clean_float(const V& x) { return finished_double(x.get().as_float()); }
 
 V clean(const V& x) {
   switch (x.kind()) {
@@ -152,6 +144,10 @@ int floor_log10_pow2(int b) { return (b * 78913) >> 18; }
 // The binary exponent of a normal double, as ilogb gives it.
 int binary_exponent(double a) { return int((std::bit_cast<std::uint64_t>(a) >> 52) & 0x7FF) - 1023; }
 
+// floor(y) of a positive y below 2^63: its truncation, without the library
+// call std::floor needs on a processor without a rounding instruction.
+double floor_positive(double y) { return static_cast<double>(static_cast<std::int64_t>(y)); }
+
 // The integer nearest to y = f + 0.5 + side-of-the-half, ties to even.
 double round_half(double f, int side) {
   if (side != 0) return side > 0 ? f + 1 : f;
@@ -171,34 +167,18 @@ bool twelve_digits(double a, double& digits, int& exp) {
   if (e <= 11) {
     // y = a 10^(11-e) exactly, as a product; compared with f + 1/2.
     const Product y = exact_product(a, kPow10[11 - e]);
-    const double f = std::floor(y.rounded);
+    const double f = floor_positive(y.rounded);
     const double half = f + 0.5;
     const int side = y.rounded != half ? (y.rounded > half ? 1 : -1) : (y.error > 0) - (y.error < 0);
     digits = round_half(f, side);
   } else {
     // y = a / 10^(e-11): a compared with (f + 1/2) 10^(e-11) exactly.
     const double scale = kPow10[e - 11];
-    const double f = std::floor(a / scale);
+    const double f = floor_positive(a / scale);
     digits = round_half(f, compare(a, exact_product(f + 0.5, scale)));
   }
   exp = e;
   return true;
-}
-
-// n (below 10^12) as twelve decimal digits, two at a time.
-void put_twelve_digits(char* text, std::uint64_t n) {
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
-  std::uint32_t halves[2] = {static_cast<std::uint32_t>(n / 1000000), static_cast<std::uint32_t>(n % 1000000)};
-  for (std::uint32_t half : halves) {
-    for (int k = 4; k >= 0; k -= 2, half /= 100) {
-      text[k] = kPairs[2 * (half % 100)];
-      text[k + 1] = kPairs[2 * (half % 100) + 1];
-    }
-    text += 6;
-  }
 }
 
 // The finishing of a double within kMinExp..kMaxExp in exact double steps:
@@ -210,25 +190,38 @@ bool finish_in_double_steps(double x, double& back) {
   if (!twelve_digits(std::fabs(x), digits, exp)) return false;
   const double magnitude = exp <= 11 ? digits / kPow10[11 - exp] : digits * kPow10[exp - 11];
   back = std::copysign(magnitude, x);
-  // The digits for the JSON writer, as note_digits finds them in the text.
-  char text[12];
+  // The JSON writer is told the text of these digits, which are the
+  // shortest that read back (see note_digits).
   std::uint64_t n = static_cast<std::uint64_t>(digits);
   if (n == 1000000000000ULL) {
     n /= 10;
     ++exp;
   }
-  put_twelve_digits(text, n);
-  std::size_t length = 12;
-  while (length > 1 && text[length - 1] == '0') --length;
-  json_note_number_digits(back, std::string_view(text, length), exp);
+  char twelve[kTwelveDigitRoom];
+  twelve_digits_of(n, twelve);
+  char room[kJsonNumberRoom];
+  const std::string_view text(room, finished_json_text(room, x < 0, twelve, exp));
+  json_note_number_text(back, text);
+  remember_finished_text(back, room, text.size());
   return true;
 }
 
 }  // namespace
 
-double finish_float(double x) {
+double finished_double(double d) {
+  if (d == 0.0) return 0.0;
+  if (!std::isfinite(d)) return d;
+  const double rounded = finish_float(d);
+  if (!work_tick_ok()) raise(work_limit_error());
+  return rounded + 0.0;
+}
+
+namespace {
+
+// finish_float of a double not among the recent finishes. Kept out of line,
+// so that a look-up that finds its double pays nothing for this.
+[[gnu::noinline]] double finish_afresh(double x) {
   double back = 0.0;
-  if (t_recent_finishes.find(x, back)) return back;
   if (finish_in_double_steps(x, back)) {
     t_recent_finishes.add(x, back);
     return back;
@@ -241,6 +234,14 @@ double finish_float(double x) {
   t_recent_finishes.add(x, back);
   note_digits(back, std::string_view(buf, std::size_t(written.ptr - buf)));
   return back;
+}
+
+}  // namespace
+
+double finish_float(double x) {
+  double back = 0.0;
+  if (t_recent_finishes.find(x, back)) return back;
+  return finish_afresh(x);
 }
 
 PyResult clean_output_value(const V& x) {

@@ -17,6 +17,11 @@ PyResult clean_output_value(const body::V& x);
 // The same, raising its error: for a body finishing its outputs one by one.
 body::V finished_value(const body::V& x);
 
+// A float finished as clean_output_value finishes it, raising its error:
+// the equality with the int 0, the finiteness test, the 12-digit text read
+// back and the addition of 0.0, which counts its work step like any addition.
+double finished_double(double d);
+
 // A finite, non-zero double as its 12-significant-digit text would read
 // back: the double nearest to the decimal of 12 digits nearest to x.
 double finish_float(double x);

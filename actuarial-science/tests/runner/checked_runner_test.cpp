@@ -13,6 +13,7 @@
 #include "coerce/interop.hpp"
 #include "py/work.hpp"
 #include "py/distance.hpp"
+#include "support/finish_outputs.hpp"
 #include "test_support/body_values.hpp"
 
 namespace qv::act {
@@ -316,6 +317,92 @@ TEST(CheckedRunnerTest, InputsOfTheSecondRun) {
   NativeOutcome o = run_checked(std::move(first), {{"x", CoercedValue::number(1.5)}}, sum_and_product, kXY);
   EXPECT_EQ(residual(o), kInf);
   EXPECT_EQ(debug.text(), "check failed: residual inf\n");
+}
+
+// The outputs of a finished dict, as the runner gives them, against the
+// runtime's own conversion of the same values: a float finished just now has
+// its text taken from the finishing, every other value is converted.
+std::vector<std::pair<V, V>> g_outputs;
+
+PyResult finished_outputs(ProcedureInputs) {
+  return body::run_body([&] {
+    PyValue d = py_dict_with_room(g_outputs.size());
+    for (const auto& [k, v] : g_outputs) d.dict().items.emplace_back(k.get(), finished_value(v).take());
+    return V(std::move(d));
+  });
+}
+
+TEST(CheckedRunnerTest, OutputsAreConvertedAsTheRuntimeConvertsThem) {
+  g_outputs = {{"third", F(1.0 / 3.0)},     {"negative zero", F(-0.0)},   {"subnormal", F(5e-324)},
+               {"tiny", F(1e-310)},         {"huge", F(1e308)},           {"tie", F(0.1234567890125)},
+               {"negative", F(-2.0 / 3.0)}, {"money", F(1628.894626777442)}, {"whole", F(1e15)},
+               {"int", I(7)},               {"bool", B(true)},            {"list", L({F(0.1 + 0.2), I(3)})},
+               {"str", S("udd")},           {"none", None()}};
+  const PyResult first = finished_outputs({});
+  ASSERT_TRUE(first.ok());
+  NativeOutcome o = run(finished_outputs);
+  ASSERT_TRUE(o.as_done());
+  const auto& outputs = o.as_done()->outputs;
+  const PyPairs& items = first.value().dict().items;
+  ASSERT_EQ(outputs.size(), items.size());
+  for (std::size_t k = 0; k < items.size(); ++k) {
+    EXPECT_EQ(outputs[k].symbol, items[k].first.str());
+    EXPECT_EQ(json_write(outputs[k].value), json_write(py_to_json(items[k].second))) << outputs[k].symbol;
+  }
+  // A float that is not finite is refused, never written.
+  for (double bad : {kNaN, kInf, -kInf}) {
+    g_outputs = {{"AV", F(1.0)}, {"bad", F(bad)}};
+    NativeOutcome refused = run(finished_outputs);
+    ASSERT_TRUE(refused.as_rejected());
+    EXPECT_EQ(refused.as_rejected()->reason, kUnrepresentableResult);
+  }
+  g_outputs.clear();
+}
+
+// The re-run's outputs are compared as value_distance compares them, one
+// more step for the largest so far: equal floats too, whichever their sign
+// of zero, and a NaN of the second run, which leaves the residual as it was.
+std::vector<std::pair<PyValue, PyValue>> g_runs_values;
+
+PyResult one_output_per_pair(ProcedureInputs) {
+  const bool second = ++g_runs > 1;
+  PyPairs items;
+  for (std::size_t k = 0; k < g_runs_values.size(); ++k) {
+    const auto& [a, b] = g_runs_values[k];
+    items.emplace_back(py_str_new("o" + std::to_string(k)), second ? b : a);
+  }
+  return py_dict_new(std::move(items));
+}
+
+TEST(CheckedRunnerTest, ResidualAndStepsOfTheComparison) {
+  struct Case {
+    std::vector<std::pair<PyValue, PyValue>> values;
+    double residual;
+  } cases[] = {
+      {{{F(1.0).get(), F(1.0).get()}}, 0.0},
+      {{{F(0.0).get(), F(-0.0).get()}}, 0.0},
+      {{{F(1.0).get(), F(1.5).get()}, {F(2.0).get(), F(2.0).get()}}, 1.0 / 3.0},
+      {{{F(1.0).get(), F(kNaN).get()}}, 0.0},
+      {{{F(4.0).get(), F(-4.0).get()}}, 2.0},
+      {{{F(1e308).get(), F(-1e308).get()}}, kInf},
+      {{{F(5e-324).get(), F(5e-324).get()}, {I(3).get(), F(3.0).get()}}, 0.0},
+      {{{I(2).get(), I(3).get()}, {B(true).get(), B(true).get()}}, 1.0 / 3.0},
+      {{{L({F(1.0)}).get(), L({F(1.0)}).get()}}, 0.0},
+  };
+  for (const Case& c : cases) {
+    g_runs_values = c.values;
+    std::uint64_t expected_steps = 0;
+    for (const auto& [a, b] : c.values) {
+      const std::uint64_t before = work_steps();
+      ASSERT_TRUE(value_distance(a, b).ok());
+      expected_steps += work_steps() - before + 1;
+    }
+    const std::uint64_t before = work_steps();
+    NativeOutcome o = run(one_output_per_pair);
+    EXPECT_EQ(work_steps() - before, expected_steps) << residual(o);
+    EXPECT_EQ(residual(o), c.residual);
+  }
+  g_runs_values.clear();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "py/work.hpp"
 #include "pyfmt/format.hpp"
 #include "support/body_idiom.hpp"
+#include "support/finished_texts.hpp"
 #include "test_support/body_values.hpp"
 
 namespace qv::act {
@@ -119,6 +120,27 @@ TEST(FinishOutputsTest, TheDigitsOfAFinishedDoubleAreItsShortest) {
       ADD_FAILURE() << py_repr(PyValue::flt(x)) << ": written " << noted << ", shortest " << fresh;
   }
   EXPECT_EQ(mismatches, 0);
+}
+
+// The text a finishing keeps for the output's JSON value is the writer's
+// text of the finished double, where it keeps one at all; the usual outputs
+// keep theirs.
+TEST(FinishOutputsTest, TheKeptTextOfAFinishedDoubleIsTheWritersText) {
+  int mismatches = 0, kept = 0;
+  for (double x : finishing_samples()) {
+    const double finished = finish_float(x);
+    const std::string_view text = finished_text(finished);
+    if (text.empty()) continue;
+    ++kept;
+    if (text != json_number_text(finished) && ++mismatches <= 5)
+      ADD_FAILURE() << py_repr(PyValue::flt(x)) << ": kept " << text << ", written " << json_number_text(finished);
+  }
+  EXPECT_EQ(mismatches, 0);
+  EXPECT_GT(kept, 100000);
+  for (double x : {1628.894626777442, -2.0 / 3.0, 0.1 + 0.2, 1e-7 / 3.0, 1e20 / 3.0}) {
+    const double finished = finish_float(x);
+    EXPECT_EQ(finished_text(finished), json_number_text(finished)) << x;
+  }
 }
 
 // Finishing a float adds 0.0 with the runtime's addition: one work step,

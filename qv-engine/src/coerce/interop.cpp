@@ -11,7 +11,7 @@
 
 namespace qv {
 
-PyValue py_from_input(const CoercedValue& c) {
+PyValue py_from_input_general(const CoercedValue& c) {
   using Tag = CoercedValue::Tag;
   switch (c.tag()) {
     case Tag::Number: return PyValue::flt(std::get<double>(c.data));

@@ -126,30 +126,8 @@ PyResult py_int_from_float(double d) {
   return py_int_from_bigint(z);
 }
 
-namespace {
-
-ContainerGuard* guard_of(const PyValue& v) {
-  switch (v.kind()) {
-    case Kind::List: return &v.list().guard;
-    case Kind::Dict: return &v.dict().guard;
-    case Kind::Set: return &v.set().guard;
-    default: return nullptr;
-  }
-}
-
-constinit thread_local int t_depth = 0;
-
-}  // namespace
-
-ReadScope::ReadScope(const PyValue& v) : g_(guard_of(v)) {
-  if (g_) ++g_->readers;
-}
-ReadScope::~ReadScope() {
-  if (g_) --g_->readers;
-}
-
 PyStatus begin_write(const PyValue& v) {
-  ContainerGuard* g = guard_of(v);
+  ContainerGuard* g = container_guard(v);
   if (!g) return {};
   if (g->readers > 0 || g->writing) return PyError::other("container changed while it is being read");
   g->writing = true;
@@ -157,11 +135,8 @@ PyStatus begin_write(const PyValue& v) {
 }
 
 void end_write(const PyValue& v) {
-  if (ContainerGuard* g = guard_of(v)) g->writing = false;
+  if (ContainerGuard* g = container_guard(v)) g->writing = false;
 }
-
-DepthScope::DepthScope() : too_deep_(++t_depth > kMaxDepth) {}
-DepthScope::~DepthScope() { --t_depth; }
 
 PyError recursion_error() { return PyError::other("maximum recursion depth exceeded"); }
 

@@ -96,7 +96,9 @@ class PyValue {
   Kind kind() const { return kind_; }
   bool is(Kind k) const { return kind_ == k; }
   bool is_none() const { return kind_ == Kind::None; }
-  bool is_shared() const { return kind_ >= Kind::BigInt && kind_ != Kind::Float && kind_ != Kind::Complex; }
+  // Every kind from BigInt up except Float and Complex, as one bit test:
+  // copies and drops of values run it at every step of a body.
+  bool is_shared() const { return (kSharedKinds >> static_cast<unsigned>(kind_)) & 1u; }
 
   // The unchecked accessors: each assumes its kind, which the caller has
   // tested. Debug and sanitizer builds assert the kind; Release trusts it.
@@ -133,6 +135,13 @@ class PyValue {
     if (is_shared() && u_.obj && --u_.obj->refs == 0) destroy(u_.obj);
   }
   static void destroy(Object* obj) noexcept;
+
+  static constexpr std::uint32_t kSharedKinds = [] {
+    std::uint32_t mask = 0;
+    for (unsigned k = static_cast<unsigned>(Kind::BigInt); k <= static_cast<unsigned>(Kind::Mpf); ++k)
+      if (k != static_cast<unsigned>(Kind::Float) && k != static_cast<unsigned>(Kind::Complex)) mask |= 1u << k;
+    return mask;
+  }();
 
   struct Cx { double re, im; };
   Kind kind_;
@@ -227,10 +236,25 @@ inline bool is_real(const PyValue& v) {
 inline bool is_layer_kind(const PyValue& v) { return v.kind() >= Kind::Sym; }
 
 // Reader scope on a container's guard (list, dict or set; a no-op for others).
+// The guard of a list, dict or set; none for other kinds.
+inline ContainerGuard* container_guard(const PyValue& v) {
+  switch (v.kind()) {
+    case Kind::List: return &v.list().guard;
+    case Kind::Dict: return &v.dict().guard;
+    case Kind::Set: return &v.set().guard;
+    default: return nullptr;
+  }
+}
+
+// Inline: every walk of a container opens one.
 class ReadScope {
  public:
-  explicit ReadScope(const PyValue& v);
-  ~ReadScope();
+  explicit ReadScope(const PyValue& v) : g_(container_guard(v)) {
+    if (g_) ++g_->readers;
+  }
+  ~ReadScope() {
+    if (g_) --g_->readers;
+  }
   ReadScope(const ReadScope&) = delete;
   ReadScope& operator=(const ReadScope&) = delete;
 
@@ -243,10 +267,11 @@ void end_write(const PyValue& v);
 
 // Depth guard for the recursive walks (repr, equality, ordering, JSON) so that
 // a container holding itself cannot exhaust the stack.
+inline constinit thread_local int t_walk_depth = 0;
 class DepthScope {
  public:
-  DepthScope();
-  ~DepthScope();
+  DepthScope() : too_deep_(++t_walk_depth > kMaxDepth) {}
+  ~DepthScope() { --t_walk_depth; }
   DepthScope(const DepthScope&) = delete;
   DepthScope& operator=(const DepthScope&) = delete;
   bool too_deep() const { return too_deep_; }

@@ -7,6 +7,7 @@
 #include "json/json.hpp"
 #include "coerce/interop.hpp"
 #include "num/float_constants.hpp"
+#include "py/repr.hpp"
 
 namespace qv {
 namespace {
@@ -175,6 +176,21 @@ TEST(ToJson, NestingBeyondTheDepthLimitEndsInNull) {
   for (int i = 0; i < 1000; ++i) v = py_list_new({v});
   const int limit = DepthScope::kMaxDepth;
   EXPECT_EQ(to_json_text(v), std::string(limit, '[') + "null" + std::string(limit, ']'));
+}
+
+// The inline reading of a number input against the general conversion.
+TEST(FromInput, TheQuickNumberAgreesWithTheGeneralConversion) {
+  const CoercedValue cases[] = {
+      CoercedValue::number(2.5),    CoercedValue::number(-0.0),  CoercedValue::number(5e-324),
+      CoercedValue::number(1e308),  CoercedValue::integer(7),    CoercedValue::boolean(false),
+      CoercedValue::text("x"),      CoercedValue::vector({1.0}), CoercedValue::matrix({{1.0, 2.0}}),
+  };
+  for (const CoercedValue& c : cases) {
+    const PyValue quick = py_from_input(c), general = py_from_input_general(c);
+    EXPECT_EQ(quick.kind(), general.kind());
+    EXPECT_EQ(py_repr(quick), py_repr(general));
+  }
+  EXPECT_TRUE(std::signbit(py_from_input(CoercedValue::number(-0.0)).as_float()));
 }
 
 }  // namespace
