@@ -2,10 +2,8 @@
 
 #include <cstddef>
 #include <cstring>
-#include <optional>
-#include <utility>
 
-#include "engine/quick_number.hpp"
+#include "engine/request_number.hpp"
 #include "engine/reused_text.hpp"
 #include "json/plain_cursor.hpp"
 
@@ -18,7 +16,7 @@ constexpr std::string_view kNull = "null";
 // nothing is read here that it would leave to the full reader.
 class RequestReader : PlainCursor {
  public:
-  RequestReader(std::string_view text, PlainRequest& out) : PlainCursor(text), out_(out) {}
+  RequestReader(std::string_view text, PlainRequest& out) : PlainCursor(text), text_(text), out_(out) {}
 
   bool read() {
     out_.args.key.clear();
@@ -39,19 +37,12 @@ class RequestReader : PlainCursor {
     if (p_ != end_) return false;
     if (!seen_inputs_) out_.args.inputs.clear();
     write_cache_key();
+    out_.shape.keep(text_, out_.cache_key, numbers_, number_count_);
     return true;
   }
 
  private:
   bool at(char c) const { return p_ != end_ && *p_ == c; }
-
-  // A JSON number, scanned once for both its grammar and its quick reading.
-  bool number(std::string_view& out, ScannedNumber& scanned) {
-    const char* start = p_;
-    if (!scan_json_number(p_, end_, scanned)) return false;
-    out = std::string_view(start, std::size_t(p_ - start));
-    return true;
-  }
 
   // One member of the request; each of the three at most once, no other.
   bool member() {
@@ -110,8 +101,8 @@ class RequestReader : PlainCursor {
   }
 
   bool input_value(NamedInput& input) {
-    std::string_view text;
     if (at('"')) {
+      std::string_view text;
       if (!string(text)) return false;
       if (auto* kept = std::get_if<std::string>(&input.value.data))
         kept->assign(text);
@@ -119,21 +110,11 @@ class RequestReader : PlainCursor {
         input.value = InputValue::text(std::string(text));
       return true;
     }
-    ScannedNumber scanned;
-    if (!number(text, scanned)) return false;
-    // The usual number is set in place; any other is read as
-    // json_to_input_value reads it.
-    const QuickNumber quick = quick_number_of(scanned);
-    if (quick.form == QuickNumber::Form::Integer) {
-      input.value.data = quick.integer;
-    } else if (quick.form == QuickNumber::Form::Decimal) {
-      json_note_number_text(quick.value, text);  // the answer writes it back
-      input.value.data = quick.value;
-    } else {
-      std::optional<InputValue> value = number_input_value(text);
-      if (!value) return false;  // kept as JSON by the full path
-      input.value = std::move(*value);
-    }
+    // A number is a hole in the request's shape.
+    numbers_[number_count_] = {input_count_, std::size_t(p_ - text_.data()), 0, 0};
+    const char* const start = p_;
+    if (!read_request_number(p_, end_, input.value)) return false;
+    numbers_[number_count_++].size = std::size_t(p_ - start);
     return true;
   }
 
@@ -153,6 +134,7 @@ class RequestReader : PlainCursor {
         NamedInput& input = slot(count);
         reuse_text(input.name, name);
         const char* value_start = p_;
+        input_count_ = count;
         if (!input_value(input)) return false;
         member_texts_[count] = {quoted_name.data(), quoted_name.size(), value_start, std::size_t(p_ - value_start)};
         ++count;
@@ -190,10 +172,12 @@ class RequestReader : PlainCursor {
     *q++ = ',';
     if (seen_inputs_) {
       *q++ = '{';
+      std::size_t number = 0;
       for (std::size_t k = 0; k < count; ++k) {
         if (k) *q++ = ',';
         put({member_texts_[k].name, member_texts_[k].name_size});
         *q++ = ':';
+        if (number < number_count_ && numbers_[number].input == k) numbers_[number++].key_at = std::size_t(q - key.data());
         put({member_texts_[k].value, member_texts_[k].value_size});
       }
       *q++ = '}';
@@ -215,17 +199,23 @@ class RequestReader : PlainCursor {
     std::size_t value_size;
   };
 
+  std::string_view text_;
   PlainRequest& out_;
   bool seen_key_ = false, seen_inputs_ = false, seen_target_ = false;
   std::string_view key_text_ = kNull, target_text_ = kNull;
   MemberText member_texts_[kPlainMembers];
+  // The number values, for the request's shape; likewise uninitialised.
+  RequestShape::Number numbers_[kPlainMembers];
+  std::size_t number_count_ = 0, input_count_ = 0;
 };
 
 }  // namespace
 
 bool read_plain_request(std::string_view text, PlainRequest& out) {
-  if (text.size() > kPlainLength) return false;
-  return RequestReader(text, out).read();
+  if (out.shape.read(text, out.args, out.cache_key)) return true;
+  if (text.size() <= kPlainLength && RequestReader(text, out).read()) return true;
+  out.shape.forget();
+  return false;
 }
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 // its part of the working state. Used by solve_procedure only.
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/answer.hpp"
 #include "engine/named_input.hpp"
@@ -20,13 +21,28 @@ inline constexpr double kImaginaryTolerance = 1e-12;
 struct ProcedureWork {
   ReadInputs read;  // si is filled once every input is read
   NativeArgs args;
+
+  void clear() {
+    read.si.clear();
+    read.text_inputs.clear();
+    args.clear();
+  }
 };
+
+// Reads every input at once when each is a plain number given once for a
+// declared input of kind "number", as read_procedure_input would read them
+// one by one; `work` may hold the entries of an earlier call, whose storage
+// is reused. False for any other request, with `work` then of no use.
+bool read_plain_number_inputs(const Procedure& procedure, const std::vector<NamedInput>& inputs,
+                              ProcedureWork& work);
 
 // Reads one given input into `work`, or refuses it.
 std::optional<Answer> read_procedure_input(const Pack& model, const Procedure& procedure, std::string_view key,
                                            const NamedInput& input, ProcedureWork& work);
 
-// "NEEDS_INPUT" naming every required input that was not given.
+// "NEEDS_INPUT" naming every required input that was not given. Every input
+// read has an entry in work.args under its declared symbol: with an entry
+// for each declared input, none is missing and this need not be asked.
 std::optional<Answer> missing_inputs_answer(const Procedure& procedure, std::string_view key,
                                             const ProcedureWork& work);
 

@@ -131,8 +131,10 @@ bool strings_are_utf8(const JsonValue& root) {
 // A list or object moves into its input value; any other value is read as
 // json_to_input_value reads it.
 InputValue take_input_value(JsonValue& v) {
-  if (v.is_array() || v.is_object()) return InputValue::json(std::exchange(v, JsonValue()));
-  return json_to_input_value(v);
+  if (!v.is_array() && !v.is_object()) return json_to_input_value(v);
+  JsonValue taken;  // a null left in the request's place
+  std::swap(taken, v);
+  return InputValue::json(std::move(taken));
 }
 
 // The second item of a [name, value] element, when it has one.

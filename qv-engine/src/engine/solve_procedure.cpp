@@ -1,5 +1,6 @@
 #include "engine/solve_procedure.hpp"
 
+#include <optional>
 #include <utility>
 
 #include "engine/error_answers.hpp"
@@ -17,25 +18,49 @@ const Procedure* find_procedure(const Pack& model, std::string_view key) {
   return nullptr;
 }
 
-// The working state of a call, in the storage of the thread's last one:
-// its lists keep their room from one call to the next.
-thread_local ProcedureWork t_spare_work;
+// The working state of a call, kept by the thread from one call to the
+// next: its lists keep their room, and the usual request writes its inputs
+// over the last call's. A call made while the thread's state is in use (from
+// within a native entry) gets a fresh state of its own.
+thread_local ProcedureWork t_work;
+thread_local bool t_work_in_use = false;
 
-struct ReusedWork {
-  ProcedureWork work = std::move(t_spare_work);
-  ReusedWork() {
-    work.read.si.clear();
-    work.read.text_inputs.clear();
-    work.args.clear();
+class ReusedWork {
+ public:
+  ReusedWork() : borrowed_(!t_work_in_use) {
+    if (borrowed_)
+      t_work_in_use = true;
+    else
+      own_.emplace();
   }
   // The room made for a request of many inputs is not kept.
   ~ReusedWork() {
-    if (work.read.si.capacity() <= kKeptInputs) t_spare_work = std::move(work);
+    if (!borrowed_) return;
+    if (t_work.read.si.capacity() > kKeptInputs) t_work = ProcedureWork();
+    t_work_in_use = false;
   }
-  static constexpr std::size_t kKeptInputs = 16;
   ReusedWork(const ReusedWork&) = delete;
   ReusedWork& operator=(const ReusedWork&) = delete;
+
+  ProcedureWork& work() { return borrowed_ ? t_work : *own_; }
+
+ private:
+  static constexpr std::size_t kKeptInputs = 16;
+  bool borrowed_;
+  std::optional<ProcedureWork> own_;
 };
+
+// Each input read into `work`, or the first refusal.
+std::optional<Answer> read_inputs(const Pack& model, const Procedure& procedure, std::string_view key,
+                                  const std::vector<NamedInput>& inputs, ProcedureWork& work) {
+  if (read_plain_number_inputs(procedure, inputs, work)) return std::nullopt;
+  work.clear();
+  work.read.si.reserve(inputs.size());
+  work.args.reserve(inputs.size());
+  for (const NamedInput& input : inputs)
+    if (std::optional<Answer> refusal = read_procedure_input(model, procedure, key, input, work)) return refusal;
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -54,17 +79,15 @@ void solve_procedure_into(Answer& out, const Pack& model, std::string_view key,
 void solve_found_procedure(Answer& out, const Pack& model, const Procedure& procedure, std::string_view key,
                            const std::vector<NamedInput>& inputs) {
   ReusedWork reused;
-  ProcedureWork& work = reused.work;
-  work.read.si.reserve(inputs.size());
-  work.args.reserve(inputs.size());
+  ProcedureWork& work = reused.work();
   auto refused = [&out](std::optional<Answer>&& refusal) {
     if (!refusal) return false;
     out = std::move(*refusal);
     return true;
   };
-  for (const NamedInput& input : inputs)
-    if (refused(read_procedure_input(model, procedure, key, input, work))) return;
-  if (refused(missing_inputs_answer(procedure, key, work))) return;
+  if (refused(read_inputs(model, procedure, key, inputs, work))) return;
+  // An entry for every declared input leaves none missing.
+  if (work.args.size() < procedure.inputs.size() && refused(missing_inputs_answer(procedure, key, work))) return;
   if (refused(check_inputs(procedure, work))) return;
   if (procedure.native)
     compute_native(out, model, procedure, key, work);

@@ -35,6 +35,20 @@ void expect_same_as_json_path(const std::string& text) {
   EXPECT_EQ(g_request.cache_key, key) << text;
 }
 
+// After a request, the next one reads as it reads on a reader that saw
+// nothing before: the last request's shape changes nothing but the speed.
+void expect_same_after(const std::string& before, const std::string& text) {
+  PlainRequest shaped, fresh;
+  ASSERT_TRUE(read_plain_request(before, shaped)) << before;
+  const bool read = read_plain_request(text, shaped);
+  ASSERT_EQ(read, read_plain_request(text, fresh)) << before << " then " << text;
+  if (!read) return;
+  EXPECT_EQ(shaped.args.key, fresh.args.key) << text;
+  EXPECT_EQ(shaped.args.inputs, fresh.args.inputs) << text;
+  EXPECT_EQ(shaped.args.target, fresh.args.target) << text;
+  EXPECT_EQ(shaped.cache_key, fresh.cache_key) << text;
+}
+
 const std::vector<std::string> kPlainRequests = {
     R"({"key": "act_accumulated_value", "inputs": {"P": 134365.11, "i": 0.1696, "t": 38.2}, "target": null})",
     R"({"key":"act_accumulated_value","inputs":{"P":"1000","i":"5%","t":"10 years"},"target":"AV"})",
@@ -100,18 +114,82 @@ TEST(PlainRequest, LeavesLongRequestsToTheJsonPath) {
 }
 
 // Every truncation of the requests, and every one-byte change to a character
-// that matters to a reader, read alike or left alone.
+// that matters to a reader, read alike or left alone, on a fresh reader and
+// on one that has just read the request unchanged.
 TEST(PlainRequest, AgreesWithTheJsonPathOnDamagedRequests) {
   const std::string bytes = std::string("{}[]\",: \t\n-+.0159eEtfnu\\x\x7f\x80") + std::string(1, '\0');
   for (const std::string& doc : kPlainRequests) {
-    for (std::size_t n = 0; n <= doc.size(); ++n) expect_same_as_json_path(doc.substr(0, n));
+    for (std::size_t n = 0; n <= doc.size(); ++n) {
+      expect_same_as_json_path(doc.substr(0, n));
+      expect_same_after(doc, doc.substr(0, n));
+    }
     for (std::size_t k = 0; k < doc.size(); ++k)
       for (char c : bytes) {
         std::string changed = doc;
         changed[k] = c;
         expect_same_as_json_path(changed);
+        expect_same_after(doc, changed);
       }
   }
+}
+
+TEST(PlainRequest, ReadsTheNextRequestAsAFreshReaderDoes) {
+  const std::string usual =
+      R"({"key": "act_accumulated_value", "inputs": {"P": 134365.11, "i": 0.1696, "t": 38.2}, "target": null})";
+  auto with = [&](std::string p, std::string i, std::string t) {
+    return R"({"key": "act_accumulated_value", "inputs": {"P": )" + p + R"(, "i": )" + i + R"(, "t": )" + t +
+           R"(}, "target": null})";
+  };
+  struct Case {
+    std::string text;
+    bool by_shape;  // read by comparing with the last request
+  };
+  const std::vector<Case> cases = {
+      {usual, true},
+      {with("1", "0.05", "10"), true},
+      {with("-0", "-0.0", "0"), true},
+      {with("1E+2", "0.1e+2", "2.5E-3"), true},
+      {with("123456789012345678901234", "9223372036854775808", "-9223372036854775808"), true},
+      {with("5e-324", "1.7976931348623157e308", "1.0"), true},
+      {with("2.50", "0.0000001", "100e-2"), true},
+      {with("1e400", "0.05", "10"), false},  // beyond the doubles
+      {with("01", "0.05", "10"), false},
+      {with("1.", "0.05", "10"), false},
+      {with("-", "0.05", "10"), false},
+      {with("+1", "0.05", "10"), false},
+      {with("1 2", "0.05", "10"), false},
+      {with("\"1\"", "0.05", "10"), false},  // a text where a number was
+      {with("[[1,2],[3]]", "0.05", "10"), false},
+      {with("{\"a\":1}", "0.05", "10"), false},
+      {with("null", "0.05", "10"), false},
+      {with("1", "0.05", "10") + " ", false},  // blanks elsewhere
+      {R"({"key":"act_accumulated_value","inputs":{"P":1,"i":0.05,"t":10},"target":null})", false},
+      {R"({"key": "act\u005faccumulated_value", "inputs": {"P": 1, "i": 0.05, "t": 10}, "target": null})", false},
+      {R"({"key": "act_accumulated_valu\u00e9", "inputs": {"P": 1, "i": 0.05, "t": 10}, "target": null})", false},
+      {"{\"key\": \"act_accumulated_value\", \"inputs\": {\"\xc3\xa9\": 1, \"i\": 0.05, \"t\": 10}, \"target\": null}",
+       false},
+      {R"({"key": "act_accumulated_value", "inputs": {"P": 1, "P": 0.05, "t": 10}, "target": null})", false},
+      {R"({"key": "act_accumulated_value", "inputs": {"P": 1, "i": 0.05}, "target": null})", false},
+      {R"({"key": "act_accumulated_value", "inputs": {"P": 1, "i": 0.05, "t": 10, "x": 1}, "target": null})", false},
+      {R"({"key": "act_accumulated_value", "inputs": {"P": 1, "i": 0.05, "t": 10}, "target": "AV"})", false},
+      {R"({"key": "act_accumulated_value", "inputs": {"P": 1, "i": 0.05, "t": 10}})", false},
+      {R"({"key": "act_accumulated_value", "inputs": {"P": 1, "i": 0.05, "t": 10}, "target": null, "x": 1})", false},
+      {R"({"key": "act_accumulated_value", "inputs": {"P": 1, "i": 0.05, "t": 10}, "target": null}})", false},
+      {R"({"key": "act_accumulated_value", "inputs": {"P": 1, "i": 0.05, "t": 10}, "target": null)", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    PlainRequest request;
+    ASSERT_TRUE(read_plain_request(usual, request));
+    EXPECT_EQ(request.shape.read(c.text, request.args, request.cache_key), c.by_shape) << c.text;
+    expect_same_after(usual, c.text);
+    expect_same_as_json_path(c.text);
+  }
+  // A text input is part of the shape; so is every blank.
+  const std::string texts = R"({ "key":"k", "inputs":{"a":"5%",  "b":-1.5e3 } })";
+  expect_same_after(texts, R"({ "key":"k", "inputs":{"a":"5%",  "b":7 } })");
+  expect_same_after(texts, R"({ "key":"k", "inputs":{"a":"6%",  "b":7 } })");
+  expect_same_after(texts, R"({ "key":"k", "inputs":{"a":"5%", "b":7 } })");
 }
 
 // A number's text reads to the same value, bit for bit, as the JSON path

@@ -12,6 +12,7 @@
 #include "engine/answer_json.hpp"
 #include "engine/engine_solve.hpp"
 #include "engine/plain_number.hpp"
+#include "engine/procedure_steps.hpp"
 #include "engine/solve_procedure.hpp"
 #include "engine/split_number_unit.hpp"
 #include "coerce/input_value_text.hpp"
@@ -530,6 +531,91 @@ TEST(SolveProcedureFormulas, OutputRefusals) {
   EXPECT_EQ(wrong.value, std::nullopt);
   EXPECT_TRUE(wrong.values.empty());
 }
+
+// The usual request's inputs read at once, over the entries an earlier call
+// left, as the inputs read one by one into a fresh state.
+namespace plain_inputs {
+
+InputSpec spec(std::string symbol, std::string kind, std::string type, bool required = true) {
+  InputSpec s;
+  s.symbol = std::move(symbol);
+  s.kind = std::move(kind);
+  s.type = std::move(type);
+  s.required = required;
+  return s;
+}
+
+Procedure procedure() {
+  Procedure p;
+  p.key = "p";
+  p.native = true;
+  p.inputs = {spec("P", "number", "number"), spec("i", "number", ""), spec("t", "number", "number", false),
+              spec("n", "integer", "number"), spec("c", "number", "choice")};
+  p.inputs.back().choices = {"a", "b"};
+  return p;
+}
+
+NamedInput in(const char* name, InputValue value) { return {name, std::move(value)}; }
+InputValue f(double d) { return InputValue::flt(d); }
+InputValue i(std::int64_t n) { return InputValue::integer(n); }
+InputValue t(const char* s) { return InputValue::text(s); }
+
+// The entries earlier calls leave: none, the same names, others with a list.
+std::vector<ProcedureWork> earlier_states() {
+  std::vector<ProcedureWork> states(3);
+  states[1].read.si = {{"P", 1.0}, {"i", 2.0}, {"t", 3.0}};
+  states[1].args = {{"P", CoercedValue::number(1.0)}, {"i", CoercedValue::number(2.0)},
+                    {"t", CoercedValue::number(3.0)}};
+  states[2].read.si = {{"t", 9.0}, {"x", 8.0}, {"y", 7.0}, {"z", 6.0}};
+  states[2].read.text_inputs = {{"c", "a"}};
+  states[2].args = {{"t", CoercedValue::vector({1, 2, 3})}, {"c", CoercedValue::text("a")},
+                    {"y", CoercedValue::integer(7)}, {"z", CoercedValue::number(6.0)}};
+  return states;
+}
+
+TEST(PlainNumberInputs, ReadsAsEachInputReadInFull) {
+  struct Case {
+    std::vector<NamedInput> inputs;
+    bool at_once;  // read by the quick reading
+  };
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::vector<Case> cases = {
+      {{in("P", f(1000.5)), in("i", f(0.05)), in("t", f(10))}, true},
+      {{in("t", i(3)), in("P", i(-7))}, true},  // out of order, a required one missing
+      {{}, true},
+      {{in("P", t("1 000")), in("i", t("1/4"))}, true},  // texts read as plain numbers
+      {{in("P", InputValue::json(JsonValue::boolean(true)))}, true},
+      {{in("P", f(-0.0)), in("i", i(9223372036854775807))}, true},
+      {{in("P", f(1)), in("P", f(2))}, false},  // given twice
+      {{in("P", f(1)), in("x", f(2))}, false},  // not an input
+      {{in("n", i(4))}, false},                 // another kind
+      {{in("c", t("a"))}, false},               // another type
+      {{in("P", t("5%"))}, false},              // not a number
+      {{in("P", f(inf))}, false},
+      {{in("P", InputValue::json(JsonValue::number_text("1e400")))}, false},
+      {{in("i", f(1)), in("P", InputValue::json(JsonValue()))}, false},
+  };
+  const Procedure p = procedure();
+  const Pack model;
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    const Case& c = cases[k];
+    ProcedureWork full;
+    std::optional<Answer> refusal;
+    for (const NamedInput& input : c.inputs)
+      if ((refusal = read_procedure_input(model, p, p.key, input, full))) break;
+    for (ProcedureWork work : earlier_states()) {
+      const bool at_once = read_plain_number_inputs(p, c.inputs, work);
+      EXPECT_EQ(at_once, c.at_once) << "case " << k;
+      if (!at_once) continue;
+      EXPECT_FALSE(refusal.has_value()) << "case " << k;
+      EXPECT_EQ(work.read.si, full.read.si) << "case " << k;
+      EXPECT_EQ(work.read.text_inputs, full.read.text_inputs) << "case " << k;
+      EXPECT_EQ(work.args, full.args) << "case " << k;
+    }
+  }
+}
+
+}  // namespace plain_inputs
 
 }  // namespace
 }  // namespace qv
