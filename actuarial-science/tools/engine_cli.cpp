@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstddef>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -77,22 +78,27 @@ bool write_all(std::string_view text) {
 template <class Answer>
 int answer_lines(Answer answer) {
   constexpr std::size_t kChunk = 1 << 16;
-  std::string pending;  // input read but not yet answered
+  // Input is read straight into `buffer` behind the part of a line left
+  // over from the last read, which is moved to the front first: only that
+  // part is ever copied.
+  std::vector<char> buffer(kChunk);
+  std::size_t kept = 0;  // bytes of an unanswered line at the front
   std::string out;
-  std::vector<char> chunk(kChunk);
   for (;;) {
-    const ssize_t n = ::read(STDIN_FILENO, chunk.data(), chunk.size());
+    if (buffer.size() - kept < kChunk) buffer.resize(kept + kChunk);
+    const ssize_t n = ::read(STDIN_FILENO, buffer.data() + kept, kChunk);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
-    pending.append(chunk.data(), static_cast<std::size_t>(n));
+    const std::string_view input(buffer.data(), kept + static_cast<std::size_t>(n));
     std::size_t begin = 0;
-    for (std::size_t end; (end = pending.find('\n', begin)) != std::string::npos; begin = end + 1)
-      answer(std::string_view(pending).substr(begin, end - begin), out);
-    pending.erase(0, begin);
+    for (std::size_t end; (end = input.find('\n', begin)) != std::string_view::npos; begin = end + 1)
+      answer(input.substr(begin, end - begin), out);
+    kept = input.size() - begin;
+    std::memmove(buffer.data(), buffer.data() + begin, kept);
     if (!write_all(out)) return 1;
     out.clear();
   }
-  if (!pending.empty()) answer(std::string_view(pending), out);
+  if (kept != 0) answer(std::string_view(buffer.data(), kept), out);
   return write_all(out) ? 0 : 1;
 }
 

@@ -15,6 +15,8 @@
 namespace qv {
 namespace {
 
+constexpr std::size_t kGapMove = AnswerTexts::kGapMove;
+
 JsonValue optional_string(const std::optional<std::string>& s) {
   return s ? JsonValue::string(*s) : JsonValue::null();
 }
@@ -312,9 +314,63 @@ void write_values(Gathered& g, const std::vector<OutputValue>& values, const Ans
   g.put(']');
 }
 
+// A kept gap copied in whole moves of its padded bytes; what lies beyond
+// the gap is written over next.
+[[gnu::always_inline]] inline char* put_gap(char* to, const char* from, std::size_t size) {
+  for (std::size_t done = 0; done < size; done += kGapMove) {
+    char word[kGapMove];
+    std::memcpy(word, from + done, kGapMove);
+    std::memcpy(to + done, word, kGapMove);
+  }
+  return to + size;
+}
+
+// The usual answer, solved from a procedure's kept texts with its inputs and
+// outputs in their declared order, is its kept gaps and its numbers: laid
+// out on the stack and appended at once. False, with nothing written, for
+// any other answer or one beyond the room.
+bool write_kept_answer(std::string& out, const Answer& a) {
+  const AnswerTexts& t = *a.texts;
+  const std::size_t m = t.inputs.size(), n = t.outputs.size();
+  if (a.outcome != Outcome::Solved || !a.message.empty() || !a.value || a.si.size() != m || a.values.size() != n)
+    return false;
+  for (std::size_t k = 0; k < m; ++k)
+    if (!same_text(a.si[k].first, t.inputs[k].symbol)) return false;
+  std::size_t room = t.gaps_room + (1 + m) * kJsonNumberRoom;
+  for (std::size_t k = 0; k < n; ++k) {
+    const OutputValue& v = a.values[k];
+    if (!v.value.is_number() || !same_text(v.symbol, t.outputs[k].symbol) || !same_text(v.unit, t.outputs[k].unit))
+      return false;
+    room += v.value.number_text().size();
+  }
+  constexpr std::size_t kRoom = 2048;
+  if (room > kRoom) return false;
+  char buf[kRoom];
+  char* p = buf;
+  const char* const bytes = t.gap_bytes.data();
+  const AnswerTexts::Gap* gap = t.gaps.data();
+  p = put_gap(p, bytes + gap->at, gap->size);
+  ++gap;
+  p += json_number_chars(*a.value, p);
+  p = put_gap(p, bytes + gap->at, gap->size);
+  ++gap;
+  for (std::size_t k = 0; k < m; ++k, ++gap) {
+    p += json_number_chars(a.si[k].second, p);
+    p = put_gap(p, bytes + gap->at, gap->size);
+  }
+  for (std::size_t k = 0; k < n; ++k, ++gap) {
+    const std::string& text = a.values[k].value.number_text();
+    copy_in(p, text.data(), text.size());
+    p = put_gap(p + text.size(), bytes + gap->at, gap->size);
+  }
+  out.append(buf, static_cast<std::size_t>(p - buf));
+  return true;
+}
+
 }  // namespace
 
 void write_answer_json(std::string& out, const Answer& a) {
+  if (a.texts && write_kept_answer(out, a)) return;
   Gathered g(out);
   g.put("{\"outcome\":");
   if (const std::string_view quoted = quoted_outcome(a.outcome); !quoted.empty())

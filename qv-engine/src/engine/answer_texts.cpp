@@ -44,6 +44,48 @@ void put_member(std::string& out, std::string_view key, std::string_view text) {
   json_write_string_to(out, text);
 }
 
+// One gap of the whole answer's JSON, padded to a whole number of moves.
+void add_gap(AnswerTexts& t, std::string_view text) {
+  constexpr std::size_t kMove = AnswerTexts::kGapMove;
+  const std::size_t room = (text.size() + kMove - 1) / kMove * kMove;
+  t.gaps.push_back({t.gap_bytes.size(), text.size()});
+  t.gap_bytes.append(text);
+  t.gap_bytes.append(room - text.size(), '\0');
+  t.gaps_room += room;
+}
+
+// The texts between the numbers of a solved answer, as the answer writer
+// writes them from the pieces below.
+void write_gaps(AnswerTexts& t) {
+  add_gap(t, R"({"outcome":"SOLVED","message":"","value":)");
+  std::string gap = t.unit_json;
+  if (!t.inputs.empty()) {
+    gap += ",\"si\":[";
+    for (const AnswerTexts::Spec& in : t.inputs) {
+      gap += '[';
+      json_write_string_to(gap, in.symbol);
+      gap += ',';
+      add_gap(t, gap);
+      gap = "]";
+      if (&in != &t.inputs.back()) gap += ',';
+    }
+    gap += ']';
+  }
+  if (!t.outputs.empty()) {
+    gap += ",\"values\":[";
+    for (std::size_t k = 0; k < t.outputs.size(); ++k) {
+      gap += t.value_open_json[k];
+      add_gap(t, gap);
+      gap = t.value_close_json[k];
+      if (k + 1 < t.outputs.size()) gap += ',';
+    }
+    gap += ']';
+  }
+  gap += t.description_json;
+  gap += '}';
+  add_gap(t, gap);
+}
+
 void write_pieces(AnswerTexts& t) {
   put_member(t.unit_json, "unit", t.primary_unit);
   put_member(t.unit_json, "solved_for", t.primary);
@@ -68,6 +110,7 @@ void write_pieces(AnswerTexts& t) {
     json_write_string_to(close, s.unit);
     close += ']';
   }
+  write_gaps(t);
 }
 
 // The procedures this thread answered last, each with the address of the
@@ -100,9 +143,7 @@ bool AnswerTexts::resolve_the_same(const Procedure& procedure, const Pack& pack)
     if (!same_text(assumptions[k], procedure.assumptions[k])) return false;
   if (!same_specs(outputs, procedure.outputs, pack) || !same_specs(inputs, procedure.inputs, pack)) return false;
   // The outputs' symbols are the same, so the primary spec is at the same place.
-  for (std::size_t k = 0; k < outputs.size(); ++k)
-    if (same_text(outputs[k].symbol, primary)) return same_text(primary_meaning, procedure.outputs[k].meaning);
-  return true;
+  return !has_primary_spec || same_text(primary_meaning, procedure.outputs[primary_index].meaning);
 }
 
 std::string_view AnswerTexts::unit_searched(const std::vector<Spec>& specs, std::string_view symbol) {
@@ -122,6 +163,7 @@ std::shared_ptr<const AnswerTexts> resolve_answer_texts(const Procedure& procedu
   for (std::size_t k = 0; k < procedure.outputs.size(); ++k)
     if (same_text(procedure.outputs[k].symbol, procedure.primary)) {
       t->has_primary_spec = true;
+      t->primary_index = k;
       t->primary_meaning = procedure.outputs[k].meaning;
       t->primary_unit = t->outputs[k].unit;
       break;

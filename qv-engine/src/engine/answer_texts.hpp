@@ -28,6 +28,7 @@ struct AnswerTexts {
   std::vector<Spec> outputs;  // in declaration order
   std::vector<Spec> inputs;   // in declaration order
   bool has_primary_spec = false;
+  std::size_t primary_index = 0;  // of the first output spec of the primary symbol, when there is one
   std::string primary_meaning;  // of the first output spec of the primary symbol
   std::string primary_unit;
 
@@ -38,6 +39,22 @@ struct AnswerTexts {
   // Per output: [symbol, before its value and ,unit] after it.
   std::vector<std::string> value_open_json;
   std::vector<std::string> value_close_json;
+  // The whole JSON of a solved answer without a message, whose "si" names
+  // the declared inputs and whose "values" the declared outputs, in their
+  // order, each with a number: the texts between its numbers. First the
+  // text before "value", then the one after it, then one after each input's
+  // number and one after each output's. Each begins in `gap_bytes` at a
+  // multiple of kGapMove and is followed by zeros up to the next, so that it
+  // can be copied in whole moves of kGapMove bytes; `gaps_room` is the room
+  // that takes.
+  static constexpr std::size_t kGapMove = 32;
+  struct Gap {
+    std::size_t at = 0;
+    std::size_t size = 0;
+  };
+  std::string gap_bytes;
+  std::vector<Gap> gaps;
+  std::size_t gaps_room = 0;
 
   // Whether these are the texts `procedure` of `pack` has: compared by
   // content, since a Pack at the same address may be another one.

@@ -44,9 +44,13 @@ std::optional<double> primary_value(const std::vector<OutputValue>& outputs, std
 // Numeric inputs in the order first given, then text inputs by name. Written
 // into `inputs`, whose elements keep their storage.
 // `unit_of(name, k)` gives the unit of the k-th numeric input `name`.
+// With `si` given, the numeric inputs are copied into it as well, in the
+// same pass.
 template <class UnitOf>
-void answer_inputs(std::vector<AnswerInput>& inputs, const ReadInputs& read, UnitOf unit_of) {
+void answer_inputs(std::vector<AnswerInput>& inputs, const ReadInputs& read, UnitOf unit_of,
+                   SiValues* si = nullptr) {
   inputs.resize(read.si.size() + read.text_inputs.size());
+  if (si && si->size() != read.si.size()) si->resize(read.si.size());
   std::size_t k = 0;
   for (const auto& [name, value] : read.si) {
     AnswerInput& in = inputs[k];
@@ -54,6 +58,10 @@ void answer_inputs(std::vector<AnswerInput>& inputs, const ReadInputs& read, Uni
     reuse_text(in.unit, unit_of(name, k));
     in.value = value;
     in.text.clear();
+    if (si) {
+      reuse_text((*si)[k].first, name);
+      (*si)[k].second = value;
+    }
     ++k;
   }
   if (read.text_inputs.empty()) return;
@@ -114,8 +122,8 @@ void describe_from(Answer& a, const std::shared_ptr<const AnswerTexts>& texts, c
     reuse_texts(a.assumptions, t.assumptions);
     a.texts = texts;
   }
-  copy_si(a.si, read.si);
-  answer_inputs(a.inputs, read, [&t](std::string_view name, std::size_t k) { return t.input_unit(name, k); });
+  answer_inputs(
+      a.inputs, read, [&t](std::string_view name, std::size_t k) { return t.input_unit(name, k); }, &a.si);
 }
 
 constexpr std::string_view kFailedChecks = "I computed a value but it did not pass the checks, so I am not showing it.";

@@ -31,20 +31,23 @@ template <class Word>
 
 }  // namespace detail
 
-// Symbols, units and kinds are a few letters: compared here by a few word
-// loads rather than by a call. Inlined everywhere, since a call would cost
-// more than the usual comparison.
+// Symbols, units and kinds are a few letters, names and equations a few
+// dozen: compared here by a few word loads rather than by a call. Inlined
+// everywhere, since a call would cost more than the usual comparison.
 [[gnu::always_inline]] inline bool same_text(std::string_view a, std::string_view b) {
   const std::size_t n = a.size();
   if (n != b.size()) return false;
   if (n >= 8) {
     if (n <= 16) return detail::same_ends<std::uint64_t>(a.data(), b.data(), n);
+    // The first 16 bytes and the last 16, which overlap below 32.
+    if (n <= 32)
+      return detail::same_ends<std::uint64_t>(a.data(), b.data(), 16) &&
+             detail::same_ends<std::uint64_t>(a.data() + n - 16, b.data() + n - 16, 16);
     return std::memcmp(a.data(), b.data(), n) == 0;
   }
   if (n >= 4) return detail::same_ends<std::uint32_t>(a.data(), b.data(), n);
-  for (std::size_t k = 0; k < n; ++k)
-    if (a[k] != b[k]) return false;
-  return true;
+  if (n >= 2) return detail::same_ends<std::uint16_t>(a.data(), b.data(), n);
+  return n == 0 || a[0] == b[0];
 }
 
 [[gnu::always_inline]] inline void reuse_text(std::string& field, std::string_view text) {
