@@ -325,11 +325,13 @@ void write_values(Gathered& g, const std::vector<OutputValue>& values, const Ans
   return to + size;
 }
 
+}  // namespace
+
 // The usual answer, solved from a procedure's kept texts with its inputs and
 // outputs in their declared order, is its kept gaps and its numbers: laid
-// out on the stack and appended at once. False, with nothing written, for
-// any other answer or one beyond the room.
-bool write_kept_answer(std::string& out, const Answer& a) {
+// out on the stack and appended at once.
+bool write_kept_answer_json(std::string& out, const Answer& a) {
+  if (!a.texts) return false;
   const AnswerTexts& t = *a.texts;
   const std::size_t m = t.inputs.size(), n = t.outputs.size();
   if (a.outcome != Outcome::Solved || !a.message.empty() || !a.value || a.si.size() != m || a.values.size() != n)
@@ -367,10 +369,8 @@ bool write_kept_answer(std::string& out, const Answer& a) {
   return true;
 }
 
-}  // namespace
-
 void write_answer_json(std::string& out, const Answer& a) {
-  if (a.texts && write_kept_answer(out, a)) return;
+  if (write_kept_answer_json(out, a)) return;
   Gathered g(out);
   g.put("{\"outcome\":");
   if (const std::string_view quoted = quoted_outcome(a.outcome); !quoted.empty())

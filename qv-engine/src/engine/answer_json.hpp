@@ -18,4 +18,11 @@ std::string answer_json_text(const Answer& answer);
 // compute entry reuses one buffer for every answer.
 void write_answer_json(std::string& out, const Answer& answer);
 
+// The writer's quick way for the usual answer: solved from its procedure's
+// kept texts (Answer::texts), without a message, with a value, its "si" the
+// declared inputs and its "values" the declared outputs in their order, each
+// output a number. Appends the same text as write_answer_json and gives
+// true; gives false, with nothing appended, for any other answer.
+bool write_kept_answer_json(std::string& out, const Answer& answer);
+
 }  // namespace qv
