@@ -329,24 +329,16 @@ void write_values(Gathered& g, const std::vector<OutputValue>& values, const Ans
 
 // The usual answer, solved from a procedure's kept texts with its inputs and
 // outputs in their declared order, is its kept gaps and its numbers: laid
-// out on the stack and appended at once.
+// out on the stack, checked as it is laid out, and appended once whole.
 bool write_kept_answer_json(std::string& out, const Answer& a) {
   if (!a.texts) return false;
   const AnswerTexts& t = *a.texts;
   const std::size_t m = t.inputs.size(), n = t.outputs.size();
   if (a.outcome != Outcome::Solved || !a.message.empty() || !a.value || a.si.size() != m || a.values.size() != n)
     return false;
-  for (std::size_t k = 0; k < m; ++k)
-    if (!same_text(a.si[k].first, t.inputs[k].symbol)) return false;
-  std::size_t room = t.gaps_room + (1 + m) * kJsonNumberRoom;
-  for (std::size_t k = 0; k < n; ++k) {
-    const OutputValue& v = a.values[k];
-    if (!v.value.is_number() || !same_text(v.symbol, t.outputs[k].symbol) || !same_text(v.unit, t.outputs[k].unit))
-      return false;
-    room += v.value.number_text().size();
-  }
+  // Each number, and each output's text, in a room of kJsonNumberRoom.
   constexpr std::size_t kRoom = 2048;
-  if (room > kRoom) return false;
+  if (t.gaps_room + (1 + m + n) * kJsonNumberRoom > kRoom) return false;
   char buf[kRoom];
   char* p = buf;
   const char* const bytes = t.gap_bytes.data();
@@ -357,11 +349,16 @@ bool write_kept_answer_json(std::string& out, const Answer& a) {
   p = put_gap(p, bytes + gap->at, gap->size);
   ++gap;
   for (std::size_t k = 0; k < m; ++k, ++gap) {
+    if (!same_text(a.si[k].first, t.inputs[k].symbol)) return false;
     p += json_number_chars(a.si[k].second, p);
     p = put_gap(p, bytes + gap->at, gap->size);
   }
   for (std::size_t k = 0; k < n; ++k, ++gap) {
-    const std::string& text = a.values[k].value.number_text();
+    const OutputValue& v = a.values[k];
+    if (!v.value.is_number() || !same_text(v.symbol, t.outputs[k].symbol) || !same_text(v.unit, t.outputs[k].unit))
+      return false;
+    const std::string& text = v.value.number_text();
+    if (text.size() > kJsonNumberRoom) return false;
     copy_in(p, text.data(), text.size());
     p = put_gap(p + text.size(), bytes + gap->at, gap->size);
   }

@@ -267,9 +267,10 @@ class RecentNumberTexts {
   // Room for a sign, "0." and five zeros, 17 digits, or an exponent form.
   static constexpr std::size_t kTextRoom = kJsonNumberRoom;
 
+  // `bits` never those of a zero: an unused entry holds zero bits.
   const std::string_view* find(std::uint64_t bits) const {
     for (const Entry& e : entries_)
-      if (e.bits == bits && !e.text.empty()) return &e.text;
+      if (e.bits == bits) return &e.text;
     return nullptr;
   }
   // The bits of the double whose text is `text`; the texts are those of
