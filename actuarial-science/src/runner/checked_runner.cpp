@@ -62,7 +62,7 @@ bool any_output_non_finite(const PyPairs& outputs) {
 JsonValue output_json(const PyValue& value) {
   if (value.is(Kind::Float)) {
     if (const std::string_view text = finished_text(value.as_float()); !text.empty())
-      return JsonValue::number_text(std::string(text));
+      return JsonValue::number_text(text.data(), text.size());
   }
   return py_to_json(value);
 }

@@ -67,7 +67,17 @@ bool finite(const V& x) {
   }
 }
 
+// A tuple of floats, as a body's tuple of its number inputs is: finite
+// when every float is, which is what the walk below tests of each.
+bool all_finite_floats(const V& values) {
+  if (!values.get().is(Kind::Tuple)) return false;
+  for (const PyValue& x : values.get().tuple().items)
+    if (!x.is(Kind::Float) || !std::isfinite(x.as_float())) return false;
+  return true;
+}
+
 void check_all_finite(const V& values) {
+  if (all_finite_floats(values)) return;
   for_each_element(values, [](const V& x) { require(finite(x), kNotFinite); });
 }
 

@@ -199,6 +199,32 @@ TEST(SharedChecksTest, AllFiniteWalksAnyIterable) {
   EXPECT_EQ(show(check_all_finite(F(1.0))), "Type: object is not iterable");
 }
 
+// A tuple of finite floats passes without the walk of its elements; every
+// other tuple is walked. Each case is checked against the walk itself: a
+// for loop over the elements requiring is_finite of each.
+TEST(SharedChecksTest, AllFiniteOfATupleOfFloatsAsTheWalk) {
+  const auto walked = [](const V& values) {
+    return body::run_body([&] {
+      for (V x : body::iterate(values)) body::unwrap(require(body::unwrap(is_finite(x)), "every input must be a finite number"));
+      return V();
+    });
+  };
+  const V cases[] = {
+      T({F(1000.0)}),       T({F(1.0), F(-2.5), F(0.0), F(-0.0)}), T({F(5e-324), F(1.7976931348623157e308)}),
+      T({F(kInf)}),         T({F(1.0), F(-kInf)}),                 T({F(kNaN), F(1.0)}),
+      T({F(1.0), I(2)}),    T({B(true)}),                          T({F(1.0), S("x")}),
+      T({Big10(400)}),      T({}),                                 L({F(1.0), F(kNaN)}),
+  };
+  for (const V& values : cases) {
+    const std::uint64_t before = work_steps();
+    const std::string got = show(check_all_finite(values));
+    const std::uint64_t steps = work_steps() - before;
+    const std::uint64_t walk_before = work_steps();
+    EXPECT_EQ(got, show(walked(values))) << py_repr(values.get());
+    EXPECT_EQ(steps, work_steps() - walk_before) << py_repr(values.get());
+  }
+}
+
 TEST(SharedChecksTest, FractionBoundsFollowTheFlags) {
   const std::string refused = "Value: the share w must be a fraction between 0 and 1";
   struct Case {

@@ -11,9 +11,12 @@
 // the PyError of the body's result. Nothing is thrown past `run_body`.
 #include <array>
 #include <cmath>
+#include <concepts>
+#include <cstring>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <new>
 #include <string>
 #include <string_view>
@@ -53,27 +56,50 @@ inline bool holds_text(const std::string& text, const char* s) {
   }
 }
 
+// The slot of constant_str for the text at `s`. The texts of one body lie
+// next to each other, a few bytes apart: the slot comes from all the bits of
+// the address, so that they do not share one.
+struct ConstantStrSlot {
+  const char* text = nullptr;
+  PyValue str;
+};
+inline ConstantStrSlot& constant_str_slot(const char* s) {
+  static constexpr std::size_t kSlots = 256;
+  thread_local std::array<ConstantStrSlot, kSlots> slots;
+  return slots[(reinterpret_cast<std::uintptr_t>(s) * 0x9E3779B97F4A7C15ULL) >> 56];
+}
+
 // The str of a constant text written in a body ("AV", a message): the same
 // text passed again, from the same place, gives the same shared str instead
 // of a new one. The text is compared too, so a buffer reused for another text
 // gets a str of its own. Strs are never changed in place, so sharing one is
 // not seen; values never cross threads, so each thread keeps its own.
 inline PyValue constant_str(const char* s) {
-  struct Slot {
-    const char* text = nullptr;
-    PyValue str;
-  };
-  // The texts of one body lie next to each other, a few bytes apart: the
-  // slot comes from all the bits of the address, so that they do not share
-  // one.
-  static constexpr std::size_t kSlots = 256;
-  thread_local std::array<Slot, kSlots> slots;
-  Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(s) * 0x9E3779B97F4A7C15ULL) >> 56];
+  ConstantStrSlot& slot = constant_str_slot(s);
   if (slot.text == s && holds_text(slot.str.str(), s)) return slot.str;
   PyValue fresh = py_str_new(s);
   slot.text = s;
   slot.str = fresh;
   return fresh;
+}
+
+// constant_str of a text in a char array, as a string literal is: when the
+// slot holds this address and a str of the array's N - 1 chars, they are
+// compared as one block of a size known here, without the walk to the NUL.
+// Anything else (a buffer whose text is shorter than the array, a slot
+// taken by another text) is left to the general form, which may still find
+// the slot's str.
+template <std::size_t N>
+inline PyValue literal_str(const char (&s)[N]) {
+  static_assert(N >= 1, "a C string holds at least its NUL");
+  const ConstantStrSlot& slot = constant_str_slot(s);
+  if (slot.text == s) {
+    const std::string& kept = slot.str.str();
+    // The kept text's own NUL is compared as well: a buffer whose last char
+    // is no NUL never matches here.
+    if (kept.size() == N - 1 && std::memcmp(kept.c_str(), s, N) == 0) return slot.str;
+  }
+  return constant_str(static_cast<const char*>(s));
 }
 
 class V {
@@ -84,7 +110,14 @@ class V {
   V(int i) : v_(PyValue::integer(i)) {}
   V(long i) : v_(PyValue::integer(i)) {}
   V(long long i) : v_(PyValue::integer(i)) {}
-  V(const char* s) : v_(constant_str(s)) {}
+  // A string literal as its shared str (literal_str, constant_str). A pointer is
+  // constrained to be exactly one, so that an array prefers the form that
+  // knows its length.
+  template <std::size_t N>
+  V(const char (&s)[N]) : v_(literal_str(s)) {}
+  template <class P>
+    requires std::same_as<P, const char*> || std::same_as<P, char*>
+  V(P s) : v_(constant_str(static_cast<const char*>(s))) {}
   V(std::string_view s) : v_(py_str_new(s)) {}
   // bool is not implicit: an int literal must never turn into a bool.
   static V boolean(bool b) { return V(PyValue::boolean(b)); }
@@ -120,32 +153,44 @@ inline void unwrap(PyStatus s) {
 // goes through the runtime's operator, which counts the step itself. This
 // spares each step of a formula the general dispatch and a PyResult.
 namespace detail {
+// The raise of a step past the work limit, kept out of the operators'
+// inline fast paths.
+[[noreturn, gnu::cold, gnu::noinline]] inline void stop_at_work_limit() { raise(work_limit_error()); }
 inline void count_step() {
-  if (!work_tick_ok()) raise(work_limit_error());
+  if (!work_tick_ok()) stop_at_work_limit();
+}
+
+using BinaryOp = PyResult (*)(const PyValue&, const PyValue&);
+
+// The runtime's operator on any other pair: out of line, so that the fast
+// path of each operator stays small enough to sit in the body.
+[[gnu::noinline]] inline V general(BinaryOp op, const V& a, const V& b) { return unwrap(op(a.get(), b.get())); }
+[[gnu::noinline]] inline bool general_compare(BinaryOp op, const V& a, const V& b) {
+  return unwrap(op(a.get(), b.get())).get().as_bool();
 }
 }  // namespace detail
 
 inline V operator+(const V& a, const V& b) {
   double x, y;
-  if (!plain_float_pair(a.get(), b.get(), x, y)) return unwrap(py_add(a.get(), b.get()));
+  if (!plain_float_pair(a.get(), b.get(), x, y)) return detail::general(py_add, a, b);
   detail::count_step();
   return V(x + y);
 }
 inline V operator-(const V& a, const V& b) {
   double x, y;
-  if (!plain_float_pair(a.get(), b.get(), x, y)) return unwrap(py_sub(a.get(), b.get()));
+  if (!plain_float_pair(a.get(), b.get(), x, y)) return detail::general(py_sub, a, b);
   detail::count_step();
   return V(x - y);
 }
 inline V operator*(const V& a, const V& b) {
   double x, y;
-  if (!plain_float_pair(a.get(), b.get(), x, y)) return unwrap(py_mul(a.get(), b.get()));
+  if (!plain_float_pair(a.get(), b.get(), x, y)) return detail::general(py_mul, a, b);
   detail::count_step();
   return V(x * y);
 }
 inline V operator/(const V& a, const V& b) {
   double x, y;
-  if (!plain_float_pair(a.get(), b.get(), x, y) || y == 0.0) return unwrap(py_truediv(a.get(), b.get()));
+  if (!plain_float_pair(a.get(), b.get(), x, y) || y == 0.0) return detail::general(py_truediv, a, b);
   detail::count_step();
   return V(x / y);
 }
@@ -154,10 +199,19 @@ inline V operator-(const V& a) {
   return unwrap(py_neg(a.get()));
 }
 // A power counts no step; a plain pair with a float takes the double power.
+// A positive finite base to a finite power is the library's power as it
+// is, which py_float_pow gives it too, unless the result overflows: every
+// other pair of doubles (zero, negative or not finite, an overflow) takes
+// py_float_pow's own way.
 inline V pow(const V& a, const V& b) {
   double x, y;
-  if (plain_float_pair(a.get(), b.get(), x, y)) return unwrap(py_float_pow(x, y));
-  return unwrap(py_pow(a.get(), b.get()));
+  if (!plain_float_pair(a.get(), b.get(), x, y)) return detail::general(py_pow, a, b);
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  if (x > 0.0 && x < kInf && std::fabs(y) < kInf) {
+    const double r = std::pow(x, y);
+    if (r < kInf) return V(r);
+  }
+  return unwrap(py_float_pow(x, y));
 }
 inline V abs(const V& a) {
   if (a.kind() == Kind::Float) return V(std::fabs(a.get().as_float()));
@@ -166,14 +220,12 @@ inline V abs(const V& a) {
 
 // Comparisons as the language spells them: a > b is b < a, a != b is not ==.
 inline bool operator<(const V& a, const V& b) {
-  if (!is_plain_number(a.get()) || !is_plain_number(b.get()))
-    return unwrap(py_less(a.get(), b.get())).get().as_bool();
+  if (!is_plain_number(a.get()) || !is_plain_number(b.get())) return detail::general_compare(py_less, a, b);
   detail::count_step();
   return plain_less(a.get(), b.get());
 }
 inline bool operator<=(const V& a, const V& b) {
-  if (!is_plain_number(a.get()) || !is_plain_number(b.get()))
-    return unwrap(py_less_equal(a.get(), b.get())).get().as_bool();
+  if (!is_plain_number(a.get()) || !is_plain_number(b.get())) return detail::general_compare(py_less_equal, a, b);
   detail::count_step();
   return plain_less_equal(a.get(), b.get());
 }

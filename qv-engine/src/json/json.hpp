@@ -36,6 +36,9 @@ class JsonValue {
   // A number from its JSON text, kept as written (the caller vouches that it
   // is a valid JSON number).
   static JsonValue number_text(std::string text);
+  // The same from the first `length` chars at `text`, copied straight into
+  // the value's own text.
+  static JsonValue number_text(const char* text, std::size_t length);
   // A finite double, written by json_number_text; a non-finite one gives null.
   static JsonValue number(double d);
   static JsonValue integer(std::int64_t i);
@@ -82,6 +85,9 @@ class JsonValue {
   void move_nested_children(std::vector<JsonValue>& out);
 
   struct Number {
+    Number() = default;
+    explicit Number(std::string t) : text(std::move(t)) {}
+    Number(const char* t, std::size_t length) : text(t, length) {}
     std::string text;
     friend bool operator==(const Number&, const Number&) = default;
   };

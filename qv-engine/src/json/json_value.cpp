@@ -14,7 +14,13 @@ JsonValue JsonValue::boolean(bool b) {
 
 JsonValue JsonValue::number_text(std::string text) {
   JsonValue v;
-  v.data_ = Number{std::move(text)};
+  v.data_.emplace<2>(std::move(text));
+  return v;
+}
+
+JsonValue JsonValue::number_text(const char* text, std::size_t length) {
+  JsonValue v;
+  v.data_.emplace<2>(text, length);
   return v;
 }
 

@@ -11,8 +11,10 @@
 
 namespace qv {
 
+// One bit test: the operators' fast paths run it at every step.
 inline bool is_plain_number(const PyValue& v) {
-  return v.kind() == Kind::Bool || v.kind() == Kind::Int || v.kind() == Kind::Float;
+  constexpr unsigned kPlain = 1u << unsigned(Kind::Bool) | 1u << unsigned(Kind::Int) | 1u << unsigned(Kind::Float);
+  return (kPlain >> unsigned(v.kind())) & 1u;
 }
 
 // A plain number as a double: bool 1.0 or 0.0, int the nearest double.

@@ -128,6 +128,24 @@ TEST(BodyPlainSteps, UnaryMinusAndAbsAgreeWithTheRuntime) {
   }
 }
 
+// A power of two doubles: the body's quick way for a positive finite base
+// and a finite exponent against the runtime's py_float_pow, around every
+// edge of that way (zero, negative and non-finite bases and exponents,
+// overflow, underflow, subnormals).
+TEST(BodyPlainSteps, FloatPowerAsTheRuntimeGivesIt) {
+  const double bases[] = {1.05, 0.5, 1.0, 2.0, 10.0, 1e308, 5e-324, 1e-300, 0.0, -0.0, -2.0, kInf, -kInf, kNaN};
+  const double exponents[] = {0.0, -0.0, 1.0, 0.5, -1.0, 30.0, 2.0, 1e10, -1e10, 400.0, -400.0, 1080.5, kInf, -kInf, kNaN};
+  for (double x : bases) {
+    for (double y : exponents) {
+      const std::string label = exact_text(F(x)) + " ** " + exact_text(F(y));
+      expect_same([&] { return in_body([&] { return body::pow(V(x), V(y)); }); },
+                  [&] { return py_float_pow(x, y); }, label);
+      expect_same([&] { return in_body([&] { return body::pow(V(x), V(y)); }); },
+                  [&] { return py_pow(F(x), F(y)); }, label + " (general)");
+    }
+  }
+}
+
 // The edges of the float step, spelled out: these are the results the
 // runtime itself gives, so a fast path that drifted would show here first.
 TEST(BodyPlainSteps, FloatStepEdges) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "body/body.hpp"
 #include "py/work.hpp"
 
@@ -64,6 +66,40 @@ TEST(Body, FunctionValuesNeverThrowPastTheirBoundary) {
   EXPECT_EQ(ok.value().as_float(), 1.5);
   PyResult bad = py_call(halve.get(), py_str_new("x"));
   EXPECT_EQ(bad.error(), PyError::type("unsupported operand for /"));
+}
+
+// A string literal's str is shared from the second use on; a text in a
+// buffer, whatever its array's length, is a str of that text, and a buffer
+// written over with another text gets a str of its own.
+TEST(Body, LiteralTextsShareTheirStrAndBuffersKeepTheirText) {
+  const auto literal = [] { return V("factor"); };
+  const PyValue first = literal().get();
+  EXPECT_EQ(first.str(), "factor");
+  EXPECT_EQ(literal().get().object(), first.object());
+
+  struct Case {
+    const char* label;
+    const char* text;
+  } cases[] = {
+      {"shorter than its buffer", "AV"},
+      {"as long as its buffer less its NUL", "abcdefghijklmno"},
+      {"empty", ""},
+      {"another text at the same place", "PV"},
+  };
+  char buffer[16];
+  for (const Case& c : cases) {
+    std::strcpy(buffer, c.text);
+    for (int round = 0; round < 2; ++round) {
+      const V from_array(buffer);
+      const V from_pointer(static_cast<const char*>(buffer));
+      EXPECT_EQ(from_array.get().str(), c.text) << c.label;
+      EXPECT_EQ(from_pointer.get().str(), c.text) << c.label;
+    }
+  }
+  // A buffer whose last char is no NUL is never read as a text of its full
+  // length by the array's form.
+  char full[4] = {'a', 'b', '\0', 'x'};
+  EXPECT_EQ(V(full).get().str(), "ab");
 }
 
 }  // namespace

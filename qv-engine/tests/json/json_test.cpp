@@ -470,6 +470,21 @@ TEST(JsonNumber, AsI64OnlyForIntegerLiteralsThatFit) {
   EXPECT_FALSE(JsonValue::boolean(true).as_i64().has_value());
 }
 
+// A number made from the first chars of a buffer is the number made from
+// the text of those chars: the same text, written the same, equal values.
+TEST(JsonNumber, FromCharsAsFromItsText) {
+  const char buffer[] = "-1.23456789012e+20xyz";
+  for (std::size_t length : {std::size_t(1), std::size_t(2), std::size_t(13), std::size_t(15), std::size_t(16),
+                             std::size_t(18)}) {
+    const JsonValue from_chars = JsonValue::number_text(buffer, length);
+    const JsonValue from_text = JsonValue::number_text(std::string(buffer, length));
+    EXPECT_TRUE(from_chars.is_number()) << length;
+    EXPECT_EQ(from_chars.number_text(), std::string(buffer, length));
+    EXPECT_EQ(from_chars, from_text) << length;
+    EXPECT_EQ(json_write(from_chars), json_write(from_text)) << length;
+  }
+}
+
 TEST(JsonValue, SetReplacesInPlaceOrAppends) {
   JsonValue o = JsonValue::object();
   o.set("a", JsonValue::integer(1));
