@@ -94,32 +94,29 @@ bool RequestShape::read(std::string_view text, SolveArguments& args, std::string
     p += size;
     return true;
   };
-  // Left uninitialised: the list is long and most requests use three places.
-  const char* number_at[kPlainMembers];
-  std::size_t number_size[kPlainMembers];
-  const std::size_t holes = holes_.size();
-  std::size_t from = 0, numbers_size = 0;
-  for (std::size_t k = 0; k < holes; ++k) {
-    const Hole& hole = holes_[k];
-    if (!same_text_next(text_.data() + from, hole.text_end - from)) return false;
-    from = hole.text_end;
+  // With the shape, the numbers take what the pieces leave of the text: the
+  // cache key is written as the text is read. When the text turns out not to
+  // have the shape, the caller writes the key anew or drops it.
+  if (text.size() < text_.size()) return false;
+  std::size_t room = text.size() - text_.size();
+  cache_key.resize(key_.size() + room);
+  char* q = cache_key.data();
+  std::size_t from = 0, key_from = 0;
+  const Hole* const holes_end = holes_.data() + holes_.size();
+  for (const Hole* hole = holes_.data(); hole != holes_end; ++hole) {
+    if (!same_text_next(text_.data() + from, hole->text_end - from)) return false;
+    from = hole->text_end;
+    q = copy_bytes(q, key_.data() + key_from, hole->key_end - key_from);
+    key_from = hole->key_end;
     const char* const start = p;
-    if (!read_usual_request_number(p, end, args.inputs[hole.input].value)) return false;
-    number_at[k] = start;
-    number_size[k] = std::size_t(p - start);
-    numbers_size += number_size[k];
+    if (!read_usual_request_number(p, end, args.inputs[hole->input].value)) return false;
+    const std::size_t size = std::size_t(p - start);
+    if (size > room) return false;
+    room -= size;
+    q = copy_bytes(q, start, size);
   }
   if (p != numbers_end) return false;
-
-  cache_key.resize(key_.size() + numbers_size);
-  char* q = cache_key.data();
-  from = 0;
-  for (std::size_t k = 0; k < holes; ++k) {
-    q = copy_bytes(q, key_.data() + from, holes_[k].key_end - from);
-    q = copy_bytes(q, number_at[k], number_size[k]);
-    from = holes_[k].key_end;
-  }
-  copy_bytes(q, key_.data() + from, key_.size() - from);
+  copy_bytes(q, key_.data() + key_from, key_.size() - key_from);
   return true;
 }
 
