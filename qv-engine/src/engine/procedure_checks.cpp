@@ -54,7 +54,10 @@ std::optional<Answer> missing_inputs_answer(const Procedure& procedure, std::str
                                                     "). Example: " + procedure.structured_example + ".");
 }
 
-std::optional<Answer> check_inputs(const Procedure& procedure, const ProcedureWork& work) {
+namespace {
+
+// The checks in full, for a procedure that has some to make.
+[[gnu::noinline]] std::optional<Answer> check_inputs_in_full(const Procedure& procedure, const ProcedureWork& work) {
   for (const InputSpec& spec : procedure.inputs) {
     if (!same_text(spec.kind, "integer")) continue;
     for (const auto& [name, value] : work.read.si)
@@ -68,6 +71,16 @@ std::optional<Answer> check_inputs(const Procedure& procedure, const ProcedureWo
       return reject_answer(procedure, work.read.si,
                            "the condition " + condition.text + " does not hold for these inputs");
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Answer> check_inputs(const Procedure& procedure, const ProcedureWork& work) {
+  // Most procedures have neither whole-number inputs nor conditions.
+  bool any = !procedure.conditions.empty();
+  for (const InputSpec& spec : procedure.inputs) any |= same_text(spec.kind, "integer");
+  if (!any) return std::nullopt;
+  return check_inputs_in_full(procedure, work);
 }
 
 }  // namespace qv

@@ -8,33 +8,41 @@
 namespace qv {
 namespace {
 
-// The texts compared and copied here are a few dozen bytes: eight at a time
-// without a call, the last word overlapping the one before.
+// The texts compared and copied here are a few dozen bytes: sixteen at a
+// time without a call, the last words overlapping the ones before.
 template <class Word>
-Word load(const char* p) {
+[[gnu::always_inline]] inline Word load(const char* p) {
   Word w;
   std::memcpy(&w, p, sizeof w);
   return w;
 }
 
-bool same_bytes(const char* a, const char* b, std::size_t n) {
-  if (n >= 8) {
-    for (; n > 8; n -= 8, a += 8, b += 8)
-      if (load<std::uint64_t>(a) != load<std::uint64_t>(b)) return false;
-    return load<std::uint64_t>(a + n - 8) == load<std::uint64_t>(b + n - 8);
+[[gnu::always_inline]] inline std::uint64_t differ16(const char* a, const char* b) {
+  return (load<std::uint64_t>(a) ^ load<std::uint64_t>(b)) | (load<std::uint64_t>(a + 8) ^ load<std::uint64_t>(b + 8));
+}
+
+[[gnu::always_inline]] inline bool same_bytes(const char* a, const char* b, std::size_t n) {
+  if (n >= 16) {
+    std::uint64_t differ = 0;
+    for (std::size_t k = 0; k + 16 < n; k += 16) differ |= differ16(a + k, b + k);
+    return (differ | differ16(a + n - 16, b + n - 16)) == 0;
   }
-  if (n >= 4) return load<std::uint32_t>(a) == load<std::uint32_t>(b) &&
-                     load<std::uint32_t>(a + n - 4) == load<std::uint32_t>(b + n - 4);
+  if (n >= 8) return ((load<std::uint64_t>(a) ^ load<std::uint64_t>(b)) |
+                      (load<std::uint64_t>(a + n - 8) ^ load<std::uint64_t>(b + n - 8))) == 0;
+  if (n >= 4) return ((load<std::uint32_t>(a) ^ load<std::uint32_t>(b)) |
+                      (load<std::uint32_t>(a + n - 4) ^ load<std::uint32_t>(b + n - 4))) == 0;
   for (std::size_t k = 0; k < n; ++k)
     if (a[k] != b[k]) return false;
   return true;
 }
 
 // Copies n bytes to `to` and gives the end of the copy.
-char* copy_bytes(char* to, const char* from, std::size_t n) {
-  if (n >= 8) {
-    std::size_t k = 0;
-    for (; k + 8 < n; k += 8) std::memcpy(to + k, from + k, 8);
+[[gnu::always_inline]] inline char* copy_bytes(char* to, const char* from, std::size_t n) {
+  if (n >= 16) {
+    for (std::size_t k = 0; k + 16 < n; k += 16) std::memcpy(to + k, from + k, 16);
+    std::memcpy(to + n - 16, from + n - 16, 16);
+  } else if (n >= 8) {
+    std::memcpy(to, from, 8);
     std::memcpy(to + n - 8, from + n - 8, 8);
   } else if (n >= 4) {
     std::memcpy(to, from, 4);
@@ -71,40 +79,44 @@ bool RequestShape::read(std::string_view text, SolveArguments& args, std::string
   if (!known_ || text.size() > kPlainLength) return false;
   const char* p = text.data();
   const char* const end = p + text.size();
+  // The last piece first. It begins with what ended the last number (a
+  // blank, a comma or a brace), so that no number read before it can run on
+  // to the end of the text.
+  const std::size_t last_from = holes_.empty() ? 0 : holes_.back().text_end;
+  const std::size_t last_size = text_.size() - last_from;
+  if (text.size() < last_size || !same_bytes(end - last_size, text_.data() + last_from, last_size)) return false;
+  const char* const numbers_end = end - last_size;
   // The same text as the last request's between the numbers: a number
-  // cannot run on into it, since what follows a number there (a blank, a
-  // comma or a brace) ended one before.
-  auto same_text_next = [&p, end](const char* expected, std::size_t size) {
-    if (std::size_t(end - p) < size || !same_bytes(p, expected, size)) return false;
+  // cannot run on into it either, since what follows a number there ended
+  // one before.
+  auto same_text_next = [&p, numbers_end](const char* expected, std::size_t size) {
+    if (std::size_t(numbers_end - p) < size || !same_bytes(p, expected, size)) return false;
     p += size;
     return true;
   };
-  // Left uninitialised: the list is long and most requests use three places.
-  const char* number_at[kPlainMembers];
-  std::size_t number_size[kPlainMembers];
-  std::size_t from = 0, numbers_size = 0;
-  for (std::size_t k = 0; k < holes_.size(); ++k) {
-    const Hole& hole = holes_[k];
-    if (!same_text_next(text_.data() + from, hole.text_end - from)) return false;
-    from = hole.text_end;
-    const char* const start = p;
-    if (!read_request_number(p, end, args.inputs[hole.input].value)) return false;
-    number_at[k] = start;
-    number_size[k] = std::size_t(p - start);
-    numbers_size += number_size[k];
-  }
-  if (std::size_t(end - p) != text_.size() - from || !same_text_next(text_.data() + from, text_.size() - from))
-    return false;
-
-  cache_key.resize(key_.size() + numbers_size);
+  // With the shape, the numbers take what the pieces leave of the text: the
+  // cache key is written as the text is read. When the text turns out not to
+  // have the shape, the caller writes the key anew or drops it.
+  if (text.size() < text_.size()) return false;
+  std::size_t room = text.size() - text_.size();
+  cache_key.resize(key_.size() + room);
   char* q = cache_key.data();
-  from = 0;
-  for (std::size_t k = 0; k < holes_.size(); ++k) {
-    q = copy_bytes(q, key_.data() + from, holes_[k].key_end - from);
-    q = copy_bytes(q, number_at[k], number_size[k]);
-    from = holes_[k].key_end;
+  std::size_t from = 0, key_from = 0;
+  const Hole* const holes_end = holes_.data() + holes_.size();
+  for (const Hole* hole = holes_.data(); hole != holes_end; ++hole) {
+    if (!same_text_next(text_.data() + from, hole->text_end - from)) return false;
+    from = hole->text_end;
+    q = copy_bytes(q, key_.data() + key_from, hole->key_end - key_from);
+    key_from = hole->key_end;
+    const char* const start = p;
+    if (!read_usual_request_number(p, end, args.inputs[hole->input].value)) return false;
+    const std::size_t size = std::size_t(p - start);
+    if (size > room) return false;
+    room -= size;
+    q = copy_bytes(q, start, size);
   }
-  copy_bytes(q, key_.data() + from, key_.size() - from);
+  if (p != numbers_end) return false;
+  copy_bytes(q, key_.data() + key_from, key_.size() - key_from);
   return true;
 }
 

@@ -35,8 +35,8 @@ class RequestShape {
 
   // Reads `text` into `args` and writes its cache key when it has the
   // shape kept, `args` being as that request left them. False otherwise:
-  // some number values may then be changed, and the caller must read the
-  // text in full or forget the shape.
+  // some number values and the cache key may then be changed, and the
+  // caller must read the text in full or forget the shape.
   bool read(std::string_view text, SolveArguments& args, std::string& cache_key) const;
 
  private:

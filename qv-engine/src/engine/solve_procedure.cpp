@@ -34,9 +34,10 @@ class ReusedWork {
       own_.emplace();
   }
   // The room made for a request of many inputs is not kept.
-  ~ReusedWork() {
+  [[gnu::always_inline]] ~ReusedWork() {
     if (!borrowed_) return;
-    if (t_work.read.si.capacity() > kKeptInputs) t_work = ProcedureWork();
+    if (t_work.read.si.capacity() > kKeptInputs) [[unlikely]]
+      drop_room();
     t_work_in_use = false;
   }
   ReusedWork(const ReusedWork&) = delete;
@@ -45,6 +46,8 @@ class ReusedWork {
   ProcedureWork& work() { return borrowed_ ? t_work : *own_; }
 
  private:
+  [[gnu::noinline]] static void drop_room() { t_work = ProcedureWork(); }
+
   static constexpr std::size_t kKeptInputs = 16;
   bool borrowed_;
   std::optional<ProcedureWork> own_;

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
 #include "engine/plain_request.hpp"
+#include "engine/request_number.hpp"
 #include "engine/request_values.hpp"
 #include "json/json.hpp"
 
@@ -233,6 +235,80 @@ TEST(PlainRequest, ReadsNumbersAsTheJsonPathDoes) {
     texts.push_back(text);
   }
   for (const std::string& text : texts) expect_number_as_json_path(text);
+}
+
+// The writer's text of a double as it works it out itself: on a fresh
+// thread, whose recent number texts hold nothing noted.
+std::string text_written_afresh(double d) {
+  std::string text;
+  std::thread([&] { text = json_number_text(d); }).join();
+  return text;
+}
+
+bool same_number_value(const InputValue& a, const InputValue& b) {
+  if (a.tag() != b.tag()) return false;
+  if (a.is_float()) return std::bit_cast<std::uint64_t>(a.as_float()) == std::bit_cast<std::uint64_t>(b.as_float());
+  return a == b;
+}
+
+// The one-pass reading of a number followed by `stop` reads what the
+// general reading reads, stops where it stops, and leaves the writer the
+// text it would write itself. Each starts from the same earlier value.
+void expect_usual_as_general(const std::string& number, char stop, const InputValue& before) {
+  const std::string text = number + stop;
+  const char* const end = text.data() + text.size();
+  const char* general_at = text.data();
+  InputValue general = before;
+  const bool general_read = read_request_number(general_at, end, general);
+  const char* usual_at = text.data();
+  InputValue usual = before;
+  const bool usual_read = read_usual_request_number(usual_at, end, usual);
+  ASSERT_EQ(usual_read, general_read) << number;
+  if (!general_read) return;
+  EXPECT_EQ(usual_at, general_at) << number;
+  EXPECT_TRUE(same_number_value(usual, general)) << number;
+  // A decimal read is noted for the writer, which then writes it as read.
+  if (usual.is_float() && usual_at == end - 1 && json_number_text(usual.as_float()) == number) {
+    EXPECT_EQ(text_written_afresh(usual.as_float()), number) << "noted wrongly: " << number;
+  }
+}
+
+TEST(RequestNumber, ReadsTheUsualNumbersInOnePassAsTheGeneralReading) {
+  const std::vector<std::string> texts = {
+      // whole numbers, to 18 digits and beyond
+      "0", "-0", "7", "-7", "1000", "999999999999999999", "-999999999999999999", "1000000000000000000",
+      "9223372036854775807", "-9223372036854775808", "9223372036854775808", "123456789012345678901234",
+      // the usual decimals
+      "134365.11", "0.1696", "38.2", "-38.2", "0.0", "-0.0", "1.5", "0.1", "0.3", "4.35",
+      // leading zeros after the point: four are read in one pass, five are not
+      "0.00001", "0.0001234", "0.00001234", "0.000001", "0.000001234",
+      // needless zeros, exponents, many digits
+      "2.50", "0.00", "1.0", "10.0", "1e5", "1E5", "1.5e-3", "0e5", "-0.0e1", "1e400", "-1e400",
+      "123456789012345", "123456789012345.0", "12345678901234.5", "1234567890123456.0", "12345678901234567.5",
+      "0.123456789012345", "0.1234567890123456", "0.000012345678901234", "0.0000123456789012345",
+      "9007199254740993.0", "999999999999999.9", "1.00000000000000000001", "1000000000000000000000.5",
+      // not numbers, or numbers that stop early
+      "", "-", "+1", ".5", "1.", "-.5", "01", "00.5", "1.e5", "1e", "1e+", "--1", "x",
+  };
+  const std::vector<InputValue> befores = {InputValue::flt(2.5), InputValue::integer(3), InputValue::text("kept")};
+  for (const std::string& text : texts)
+    for (const char stop : {',', '}', ' '})
+      for (const InputValue& before : befores) expect_usual_as_general(text, stop, before);
+
+  std::mt19937_64 rng(8);
+  std::uniform_int_distribution<std::int64_t> mantissa(0, 999999999999999999);
+  std::uniform_int_distribution<int> places(0, 20), length(1, 18), zeros(0, 6);
+  for (int k = 0; k < 20000; ++k) {
+    std::string digits = std::to_string(mantissa(rng)).substr(0, std::size_t(length(rng)));
+    const int point = places(rng) % int(digits.size() + 1);
+    std::string text = digits.substr(0, digits.size() - std::size_t(point));
+    while (text.size() > 1 && text[0] == '0') text.erase(0, 1);
+    if (text.empty()) text = "0";
+    if (point > 0) text += "." + digits.substr(digits.size() - std::size_t(point));
+    if (k % 5 == 0) text = "0." + std::string(std::size_t(zeros(rng)), '0') + digits;
+    if (k % 2 == 0) text = "-" + text;
+    expect_usual_as_general(text, ',', befores[std::size_t(k) % befores.size()]);
+  }
 }
 
 }  // namespace

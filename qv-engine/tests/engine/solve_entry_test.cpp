@@ -65,6 +65,23 @@ TEST(SolveEntry, KeysNameProceduresBeforeRelations) {
 }
 
 // Whatever a request holds, it gets a status code and a message.
+// Keys of every usual length are found whole: one letter changed anywhere
+// names no capability.
+TEST(SolveEntry, KeysOfEveryLengthAreComparedWhole) {
+  for (const std::size_t length : {1, 7, 8, 15, 16, 17, 21, 24, 31, 32, 33, 40}) {
+    Pack pack = native_pack();
+    std::string key;
+    for (std::size_t k = 0; k < length; ++k) key += char('a' + k % 26);
+    pack.procedures.front().key = key;
+    EXPECT_EQ(engine_solve(pack, key, {}, std::nullopt).message.find("unknown capability"), std::string::npos) << key;
+    for (std::size_t k = 0; k < length; ++k) {
+      std::string other = key;
+      other[k] = '_';
+      EXPECT_EQ(engine_solve(pack, other, {}, std::nullopt).message, "unknown capability '" + other + "'") << other;
+    }
+  }
+}
+
 TEST(SolveEntry, MalformedRequestsAreAnswered) {
   const std::vector<std::string> requests = {
       "null", "[]", R"j("t_value")j", "{}", R"j({"key": null})j", R"j({"key": ["t_value"]})j",

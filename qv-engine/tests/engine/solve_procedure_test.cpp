@@ -560,9 +560,10 @@ InputValue f(double d) { return InputValue::flt(d); }
 InputValue i(std::int64_t n) { return InputValue::integer(n); }
 InputValue t(const char* s) { return InputValue::text(s); }
 
-// The entries earlier calls leave: none, the same names, others with a list.
+// The entries earlier calls leave: none, the same names, others with a list,
+// the same names with an argument not a number or in another order.
 std::vector<ProcedureWork> earlier_states() {
-  std::vector<ProcedureWork> states(3);
+  std::vector<ProcedureWork> states(5);
   states[1].read.si = {{"P", 1.0}, {"i", 2.0}, {"t", 3.0}};
   states[1].args = {{"P", CoercedValue::number(1.0)}, {"i", CoercedValue::number(2.0)},
                     {"t", CoercedValue::number(3.0)}};
@@ -570,6 +571,12 @@ std::vector<ProcedureWork> earlier_states() {
   states[2].read.text_inputs = {{"c", "a"}};
   states[2].args = {{"t", CoercedValue::vector({1, 2, 3})}, {"c", CoercedValue::text("a")},
                     {"y", CoercedValue::integer(7)}, {"z", CoercedValue::number(6.0)}};
+  states[3].read.si = states[1].read.si;
+  states[3].args = {{"P", CoercedValue::number(1.0)}, {"i", CoercedValue::integer(2)},
+                    {"t", CoercedValue::number(3.0)}};
+  states[4].read.si = states[1].read.si;
+  states[4].args = {{"P", CoercedValue::number(1.0)}, {"t", CoercedValue::number(3.0)},
+                    {"i", CoercedValue::number(2.0)}};
   return states;
 }
 
