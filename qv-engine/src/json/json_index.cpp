@@ -51,25 +51,12 @@ std::uint32_t string_stops16(const char* p) { return mask16(p, is_string_stop); 
 std::uint32_t non_blanks16(const char* p) { return mask16(p, [](unsigned char c) { return !is_blank_byte(c); }); }
 #endif
 
-// The length of the well-formed UTF-8 character that starts at `p` with a
-// byte of 0x80 or more, or 0 for an ill-formed one: a stray continuation
-// byte, an overlong form, an encoded surrogate, a code point beyond U+10FFFF
-// or a character cut off by the end.
-std::size_t utf8_char_length(const unsigned char* p, std::size_t room) {
-  const auto continues = [&](std::size_t i) { return i < room && (p[i] & 0xC0) == 0x80; };
-  const unsigned char b0 = p[0];
-  if (b0 >= 0xC2 && b0 <= 0xDF) return continues(1) ? 2 : 0;
-  if (b0 >= 0xE0 && b0 <= 0xEF) {
-    if (!continues(1) || !continues(2)) return 0;
-    if ((b0 == 0xE0 && p[1] < 0xA0) || (b0 == 0xED && p[1] >= 0xA0)) return 0;
-    return 3;
-  }
-  if (b0 >= 0xF0 && b0 <= 0xF4) {
-    if (!continues(1) || !continues(2) || !continues(3)) return 0;
-    if ((b0 == 0xF0 && p[1] < 0x90) || (b0 == 0xF4 && p[1] >= 0x90)) return 0;
-    return 4;
-  }
-  return 0;
+// The length of the well-formed UTF-8 character that starts `rest` with a
+// byte of 0x80 or more, or 0 for an ill-formed one: utf8_next gives a
+// replacement character of one byte for those.
+std::size_t utf8_char_length(std::string_view rest) {
+  std::size_t length = 0;
+  return utf8_next(rest, length) == 0xFFFD && length == 1 ? 0 : length;
 }
 
 int hex_digit(char c) {
@@ -312,7 +299,7 @@ class JsonIndexer {
         continue;
       }
       if (c < 0x80) return false;  // a control character
-      const std::size_t n = utf8_char_length(reinterpret_cast<const unsigned char*>(p_), std::size_t(end_ - p_));
+      const std::size_t n = utf8_char_length(std::string_view(p_, std::size_t(end_ - p_)));
       if (n == 0) return false;
       p_ += n;
     }
