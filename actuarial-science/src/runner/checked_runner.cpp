@@ -13,7 +13,7 @@
 #include "py/distance.hpp"
 #include "coerce/interop.hpp"
 #include "py/repr.hpp"
-#include "support/finished_texts.hpp"
+#include "json/json.hpp"
 
 namespace qv::act {
 
@@ -58,10 +58,11 @@ bool any_output_non_finite(const PyPairs& outputs) {
 }
 
 // py_to_json of an output. A finished float's text was laid out when it was
-// finished: it is taken from there instead of being worked out again.
+// finished and handed to the writer: it is taken from there instead of being
+// worked out again.
 JsonValue output_json(const PyValue& value) {
   if (value.is(Kind::Float)) {
-    if (const std::string_view text = finished_text(value.as_float()); !text.empty())
+    if (const std::string_view text = json_recent_number_text(value.as_float()); !text.empty())
       return JsonValue::number_text(text.data(), text.size());
   }
   return py_to_json(value);

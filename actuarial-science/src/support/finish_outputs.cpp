@@ -9,7 +9,6 @@
 
 #include "json/json.hpp"
 #include "py/work.hpp"
-#include "support/finished_texts.hpp"
 #include "support/twelve_digit_text.hpp"
 
 namespace qv::act {
@@ -202,7 +201,6 @@ bool finish_in_double_steps(double x, double& back) {
   char room[kJsonNumberRoom];
   const std::string_view text(room, finished_json_text(room, x < 0, twelve, exp));
   json_note_number_text(back, text);
-  remember_finished_text(back, room, text.size());
   return true;
 }
 

@@ -17,7 +17,6 @@
 #include "py/work.hpp"
 #include "pyfmt/format.hpp"
 #include "support/body_idiom.hpp"
-#include "support/finished_texts.hpp"
 #include "test_support/body_values.hpp"
 
 namespace qv::act {
@@ -129,7 +128,7 @@ TEST(FinishOutputsTest, TheKeptTextOfAFinishedDoubleIsTheWritersText) {
   int mismatches = 0, kept = 0;
   for (double x : finishing_samples()) {
     const double finished = finish_float(x);
-    const std::string_view text = finished_text(finished);
+    const std::string_view text = json_recent_number_text(finished);
     if (text.empty()) continue;
     ++kept;
     if (text != json_number_text(finished) && ++mismatches <= 5)
@@ -139,7 +138,7 @@ TEST(FinishOutputsTest, TheKeptTextOfAFinishedDoubleIsTheWritersText) {
   EXPECT_GT(kept, 100000);
   for (double x : {1628.894626777442, -2.0 / 3.0, 0.1 + 0.2, 1e-7 / 3.0, 1e20 / 3.0}) {
     const double finished = finish_float(x);
-    EXPECT_EQ(finished_text(finished), json_number_text(finished)) << x;
+    EXPECT_EQ(json_recent_number_text(finished), json_number_text(finished)) << x;
   }
 }
 

@@ -143,5 +143,9 @@ void json_note_number_text(double d, std::string_view text);
 // double was noted or written lately on this thread; false otherwise. A
 // quicker way back from a written text than reading it.
 bool json_recent_number(std::string_view text, double& d);
+// The text of `d` as json_number_text writes it, when `d` was noted or
+// written lately on this thread; empty otherwise. It stays valid until the
+// next number is noted or written.
+std::string_view json_recent_number_text(double d);
 
 }  // namespace qv

@@ -333,6 +333,12 @@ bool json_recent_number(std::string_view text, double& d) {
   return true;
 }
 
+std::string_view json_recent_number_text(double d) {
+  if (!std::isnormal(d)) return {};
+  const std::string_view* text = t_recent_numbers.find(std::bit_cast<std::uint64_t>(d));
+  return text ? *text : std::string_view();
+}
+
 std::size_t json_number_chars(double d, char* room) {
   auto put = [room](std::string_view text) {
     std::memcpy(room, text.data(), text.size());
