@@ -2,6 +2,7 @@
 
 #include <gmpxx.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -68,6 +69,21 @@ V small_yield_equation(const V& R, const V& n, const V& PV, const V& x) {
   return payment_surplus(R, n, PV) - R * shortfall;
 }
 
+// PV and R multiplied by one power of two that brings the larger into
+// [0.5, 1). The yield depends on the two only through PV / R, which the
+// scaling keeps exactly; amounts near either end of the double range would
+// otherwise round R (1 - v^n) / x to a few bits, or past the range. Where
+// nothing over- or underflows, a power of two changes no rounding: the
+// equation keeps every sign it had, and the yield every bit.
+std::pair<V, V> scaled_amounts(const V& PV, const V& R) {
+  int exponent = 0;
+  std::frexp(std::max(number_or_nan(PV), number_or_nan(R)), &exponent);
+  // 2^-exponent in two factors, since it may lie beyond the double range.
+  const int half = -exponent / 2;
+  V first(std::ldexp(1.0, half)), second(std::ldexp(1.0, -exponent - half));
+  return {(PV * first) * second, (R * first) * second};
+}
+
 }  // namespace
 
 V annuity_yield_equation(const V& R, const V& n, const V& PV) {
@@ -81,9 +97,10 @@ V act_annuity_yield(const V& PV, const V& R, const V& n) {
   check_positive("the present value and the payment", tuple({PV, R}));
   check_whole_number("the number of payments n", n, 1);
   require(n <= 1000, "n must be at most 1000");
-  require(PV < n * R, "the present value must be below the total of the payments (a positive yield)");
-  require(R * (1.0 - pow(1.99, -n)) / 0.99 < PV, "the yield would exceed 99%");
-  V equation = annuity_yield_equation(R, n, PV);
+  auto [price, payment] = scaled_amounts(PV, R);
+  require(price < n * payment, "the present value must be below the total of the payments (a positive yield)");
+  require(payment * (1.0 - pow(1.99, -n)) / 0.99 < price, "the yield would exceed 99%");
+  V equation = annuity_yield_equation(payment, n, price);
   // The bracket's lower end: positive unless the yield is below it.
   require(0 <= call(equation, kLowestYield), kBelowLowestYield);
   V i = unwrap(bisect_root(equation, kLowestYield, kHighestYield, 500));
@@ -115,7 +132,8 @@ PyResult yield_check(const PyValue& first, const PyValue& keywords) {
     V outputs(first), given(keywords);
     V i = outputs["i"];
     auto [n, R, PV] = unpack<3>(tuple({given["n"], given["R"], given["PV"]}));
-    V rel = equation_error(i, n, R, PV);
+    auto [price, payment] = scaled_amounts(PV, R);
+    V rel = equation_error(i, n, payment, price);
     V dist = unwrap(value_distance(outputs["a_n"].get(), (PV / R).get()));
     return max({rel, dist});
   });

@@ -1,6 +1,6 @@
 #include "life_insurance/discrete_insurance.hpp"
 
-#include "life_insurance/variance_per_unit.hpp"
+#include "life_insurance/deviation_per_unit.hpp"
 #include "life_insurance/sum_insured_check.hpp"
 #include "support/body_idiom.hpp"
 #include "support/life_table_expectations.hpp"
@@ -15,8 +15,8 @@ V whole_life() { return V::boolean(true); }
 V term_table() { return V::boolean(false); }
 
 // S times the standard deviation of the present value of a unit benefit.
-V deviation(const V& S, const V& second, const V& first, const V& years) {
-  return S * math("sqrt", variance_per_unit(second, first, years));
+V deviation(const V& S, const V& second, const V& first, const UnitBenefit& benefit) {
+  return S * deviation_per_unit(second, first, benefit);
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ V act_whole_life_insurance(const V& q, const V& i, const V& S) {
   V years = len(q);
   V A = unwrap(insurance_epv(q, v, years));
   V A2 = unwrap(insurance_epv(q, v * v, years));
-  return finished({{"A", A}, {"A2", A2}, {"EPV", S * A}, {"sd", deviation(S, A2, A, years)}});
+  return finished({{"A", A}, {"A2", A2}, {"EPV", S * A}, {"sd", deviation(S, A2, A, {q, i, years, false})}});
 }
 
 V act_term_insurance(const V& q, const V& i, const V& n, const V& S) {
@@ -42,7 +42,7 @@ V act_term_insurance(const V& q, const V& i, const V& n, const V& S) {
   // Entries past the term are checked but not used.
   V A1 = unwrap(insurance_epv(q, v, n));
   V A1_2 = unwrap(insurance_epv(q, v * v, n));
-  return finished({{"A1", A1}, {"A1_2", A1_2}, {"EPV", S * A1}, {"sd", deviation(S, A1_2, A1, n)}});
+  return finished({{"A1", A1}, {"A1_2", A1_2}, {"EPV", S * A1}, {"sd", deviation(S, A1_2, A1, {q, i, n, false})}});
 }
 
 V act_endowment_insurance(const V& q, const V& i, const V& n, const V& S) {
@@ -61,7 +61,7 @@ V act_endowment_insurance(const V& q, const V& i, const V& n, const V& S) {
                    {"nEx", nEx},
                    {"A2", A2},
                    {"EPV", S * A},
-                   {"sd", deviation(S, A2, A, n)}});
+                   {"sd", deviation(S, A2, A, {q, i, n, true})}});
 }
 
 }  // namespace qv::act

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "life_insurance/variance_per_unit.hpp"
+#include "life_insurance/deviation_per_unit.hpp"
 #include "support/body_idiom.hpp"
 #include "support/life_table_expectations.hpp"
 
@@ -34,7 +34,7 @@ V act_loss_at_issue(const V& q, const V& i, const V& S, const V& P) {
   }
   V mean = S * A - P * a_due;
   // L0 = (S + P/d) v^(K+1) - P/d: the deviation of v^(K+1), scaled.
-  V sd = (S + P / d) * math("sqrt", variance_per_unit(A2, A, years));
+  V sd = (S + P / d) * deviation_per_unit(A2, A, {q, i, years, false});
   return finished({{"mean", mean}, {"sd", sd}, {"prob_loss", prob}});
 }
 

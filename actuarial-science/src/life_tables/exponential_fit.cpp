@@ -1,6 +1,9 @@
 #include "life_tables/exponential_fit.hpp"
 
+#include <string>
+
 #include "life_tables/survival_data.hpp"
+#include "runner/checked_runner.hpp"
 #include "support/body_idiom.hpp"
 
 namespace qv::act {
@@ -20,6 +23,9 @@ V act_exponential_mle(const V& times, const V& events, const V& t) {
     exposure = exposure + time;
   }
   require(0 < deaths, "at least one death is needed to estimate the hazard");
+  // Times near the top of the double range add up past it: the hazard would
+  // come out 0 and the mean divide by it.
+  if (!finite(exposure)) raise_value(std::string(kUnrepresentableResult));
   V hazard = deaths / exposure;
   return finished({{"hazard", hazard}, {"mean", 1.0 / hazard}, {"S", math("exp", (-hazard) * t)}});
 }

@@ -22,6 +22,21 @@ V normal_quantile_of_level(const V& p) {
   return unwrap(normal_quantile(p));
 }
 
+// (1 - p)^(-1/alpha) - 1 loses digits to 1 - p and to the subtraction when
+// the power lies near 1: about eps / x of them, x = -log1p(-p) / alpha.
+// Below this x that reaches the twelfth digit shown, and the quantile is
+// taken as expm1(x), which keeps every digit; the documented levels all lie
+// above it.
+constexpr double kSmallParetoLog = 1e-3;
+
+// (1 - p)^(-1/alpha) - 1: the p-quantile of a Pareto loss in units of theta.
+V pareto_excess_quantile(const V& alpha, const V& p) {
+  V log_quantile = -math("log1p", -p) / alpha;
+  if (number_or_nan(log_quantile) < kSmallParetoLog) return math("expm1", log_quantile);
+  V exponent = -V(1.0) / alpha;
+  return pow(1.0 - p, exponent) - 1.0;
+}
+
 }  // namespace
 
 V act_var_tvar_pareto(const V& alpha, const V& theta, const V& p) {
@@ -29,8 +44,7 @@ V act_var_tvar_pareto(const V& alpha, const V& theta, const V& p) {
   check_positive("theta", tuple({theta}));
   check_security_level(p);
 
-  V exponent = -V(1.0) / alpha;
-  V VaR = theta * (pow(1.0 - p, exponent) - 1.0);
+  V VaR = theta * pareto_excess_quantile(alpha, p);
   V TVaR = VaR + (theta + VaR) / (alpha - 1.0);
   return finished({{"VaR", VaR}, {"TVaR", TVaR}});
 }
