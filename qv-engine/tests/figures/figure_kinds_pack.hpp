@@ -310,6 +310,7 @@ inline figures::FigureContext kind_context(const Pack& pack, figures::FigureSamp
   for (const Procedure& p : pack.procedures)
     if (p.key == key) context.main_output = p.primary;
   context.tracked_refs = figures::tracked_refs(context.outputs, context.main_output);
+  context.headline_output = figures::headline_output(context.outputs);
   context.answer_summary = figures::answer_summary(context.outputs, context.main_output, context.tracked_refs);
   context.input_specs = figures::figure_input_specs(pack, key);
   context.inputs = inputs;
