@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -316,5 +317,20 @@ inline figures::FigureContext kind_context(const Pack& pack, figures::FigureSamp
   context.inputs = inputs;
   return context;
 }
+
+// One request of the figure model for a figure kind called alone: a sampler
+// of the given budget, on a clock that stands still, and the context built
+// from its base solve, which takes one sample (budget - 1 remain).
+struct KindRequest {
+  Pack pack = figure_pack();
+  ManualClock clock;
+  std::optional<figures::FigureSampler> sampler;
+  figures::FigureContext context;
+
+  void start(const std::string& key, const std::vector<NamedInput>& inputs, std::uint64_t budget = 400) {
+    sampler.emplace(pack, key, std::nullopt, budget, std::nullopt, clock.hooks());
+    context = kind_context(pack, *sampler, key, inputs);
+  }
+};
 
 }  // namespace qv::figure_test

@@ -15,9 +15,9 @@ namespace qv::figure_test {
 // f_growth: number, integer, choice and boolean inputs; AV primary, a
 //   categorical verdict. f_lists: computed lists. f_matrix: matrix outputs.
 // f_object: an object output. f_refuse: never answers. f_slow: runs away
-//   (a million steps) when x lies between 1.2 and 1.3. f_grid_slow: the
-//   decision of f_grid, running away when a is above slow, and refused when
-//   b is below low.
+//   (a million steps) when x lies between 1.2 and 1.3. f_grid: whether
+//   a + b > 3; it runs away when a is above slow and refuses b below low,
+//   when these are given.
 // f_window: the square of x, answered only within w of 1. f_bands: a constant
 //   and the band of x when [0.25, 1.75] is cut into k bands. f_twins: a
 //   constant and two outputs equal to x.
@@ -67,17 +67,13 @@ inline constexpr std::string_view kFigureProcedures = R"json([
    "outputs": [{"symbol": "n", "kind": "number", "meaning": "shared score"}]},
   {"key": "f_grid", "name": "Grid", "primary": "ok", "native": true,
    "inputs": [{"symbol": "a", "kind": "number", "meaning": "first amount"},
-              {"symbol": "b", "kind": "number", "meaning": "second amount"}],
+              {"symbol": "b", "kind": "number", "meaning": "second amount"},
+              {"symbol": "slow", "kind": "number", "meaning": "where it runs away", "required": false},
+              {"symbol": "low", "kind": "number", "meaning": "where it is refused", "required": false}],
    "outputs": [{"symbol": "ok", "kind": "number", "meaning": "Decision"}]},
   {"key": "f_slow", "name": "Slow", "primary": "y", "native": true,
    "inputs": [{"symbol": "x", "kind": "number", "meaning": "a number"}],
    "outputs": [{"symbol": "y", "kind": "number", "meaning": "the square"}]},
-  {"key": "f_grid_slow", "name": "Slow grid", "primary": "ok", "native": true,
-   "inputs": [{"symbol": "a", "kind": "number", "meaning": "first amount"},
-              {"symbol": "b", "kind": "number", "meaning": "second amount"},
-              {"symbol": "slow", "kind": "number", "meaning": "where it runs away"},
-              {"symbol": "low", "kind": "number", "meaning": "where it is refused"}],
-   "outputs": [{"symbol": "ok", "kind": "number", "meaning": "Decision"}]},
   {"key": "f_window", "name": "Window", "primary": "y", "native": true,
    "inputs": [{"symbol": "x", "kind": "number", "meaning": "a number"},
               {"symbol": "w", "kind": "number", "meaning": "half width"}],
@@ -190,11 +186,10 @@ inline NativeOutcome figure_native(std::string_view key, const NativeArgs& args)
       if (c >= 'a' && c <= 'z') c = static_cast<char>('a' + (c - 'a' + 23) % 26);
     return NativeOutcome::done({{"code", JsonValue::string(code)}, {"n", JsonValue::number(score(s))}}, 0.0);
   }
-  if (key == "f_grid" || key == "f_grid_slow") {
+  if (key == "f_grid") {
     const double a = number_arg(args, "a");
-    if (key == "f_grid_slow" && a > number_arg(args, "slow") && !spend_work(1000000)) return NativeOutcome::no_answer();
-    if (key == "f_grid_slow" && number_arg(args, "b") < number_arg(args, "low"))
-      return NativeOutcome::rejected("b is too small");
+    if (a > number_arg(args, "slow") && !spend_work(1000000)) return NativeOutcome::no_answer();
+    if (number_arg(args, "b") < number_arg(args, "low")) return NativeOutcome::rejected("b is too small");
     return NativeOutcome::done({{"ok", JsonValue::boolean(a + number_arg(args, "b") > 3)}}, 0.0);
   }
   if (key == "f_window") {

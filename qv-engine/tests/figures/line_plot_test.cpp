@@ -21,17 +21,8 @@ SweepCandidate x_candidate(std::vector<OutputRef> series, std::optional<std::str
   return c;
 }
 
-class LinePlot : public ::testing::Test {
+class LinePlot : public ::testing::Test, protected figure_test::KindRequest {
  protected:
-  Pack pack = figure_test::figure_pack();
-  figure_test::ManualClock clock;
-  std::optional<FigureSampler> sampler;
-  FigureContext context;
-
-  void start(const std::string& key, const std::vector<NamedInput>& inputs, std::uint64_t budget = 400) {
-    sampler.emplace(pack, key, std::nullopt, budget, std::nullopt, clock.hooks());
-    context = figure_test::kind_context(pack, *sampler, key, inputs);
-  }
   std::optional<FigureContent> plot(const SweepCandidate& c) { return line_plot_figure(*sampler, context, c, 41); }
 };
 

@@ -12,18 +12,8 @@ namespace {
 
 using figure_test::text_input;
 
-class SweepCandidates : public ::testing::Test {
+class SweepCandidates : public ::testing::Test, protected figure_test::KindRequest {
  protected:
-  Pack pack = figure_test::figure_pack();
-  figure_test::ManualClock clock;
-  std::optional<FigureSampler> sampler;
-  FigureContext context;
-
-  // The base solve takes one sample: budget - 1 remain.
-  void start(const std::string& key, const std::vector<NamedInput>& inputs, std::uint64_t budget = 400) {
-    sampler.emplace(pack, key, std::nullopt, budget, std::nullopt, clock.hooks());
-    context = figure_test::kind_context(pack, *sampler, key, inputs);
-  }
   std::vector<NamedInput> growth() {
     return {text_input("P", "1000"), text_input("i", "0.05"), text_input("t", "10"), text_input("mode", "annual")};
   }

@@ -20,20 +20,16 @@ SweepCandidate amount(std::string name, double value) {
   return c;
 }
 
-class TwoInputGrid : public ::testing::Test {
+class TwoInputGrid : public ::testing::Test, protected figure_test::KindRequest {
  protected:
-  Pack pack = figure_test::figure_pack();
-  figure_test::ManualClock clock;
   // 30 samples: the base solve and a grid of 5 x 5, a from 0.375 to 2.625
   // and b from 0.35 to 2.45 around the entered 1.5 and 1.4.
   std::optional<FigureContent> grid(const std::string& slow, const std::string& low,
                                     const std::string& meaning = std::string()) {
-    FigureSampler sampler(pack, "f_grid_slow", std::nullopt, 30, std::nullopt, clock.hooks());
-    const std::vector<NamedInput> inputs{text_input("a", "1.5"), text_input("b", "1.4"), text_input("slow", slow),
-                                         text_input("low", low)};
-    FigureContext context = figure_test::kind_context(pack, sampler, "f_grid_slow", inputs);
+    start("f_grid", {text_input("a", "1.5"), text_input("b", "1.4"), text_input("slow", slow), text_input("low", low)},
+          30);
     if (!meaning.empty()) context.outputs.front().meaning = meaning;
-    return two_input_grid_figure(sampler, context, amount("a", 1.5), amount("b", 1.4));
+    return two_input_grid_figure(*sampler, context, amount("a", 1.5), amount("b", 1.4));
   }
 };
 
