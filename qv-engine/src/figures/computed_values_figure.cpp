@@ -56,9 +56,9 @@ std::string strip_cut(const std::string& title) { return shorten_label_trimmed(s
 
 FigureContent against_rising(const FigureContext& context, const NumericList& x,
                              const std::vector<const NumericList*>& ys) {
-  const std::string x_title = value_ref_label(context.outputs, OutputRef::whole(x.output->name));
+  const std::string x_title = value_axis_title(context.outputs, OutputRef::whole(x.output->name));
   const std::string y_title =
-      ys.size() == 1 ? value_ref_label(context.outputs, OutputRef::whole(ys[0]->output->name)) : "Value";
+      ys.size() == 1 ? value_axis_title(context.outputs, OutputRef::whole(ys[0]->output->name)) : "Value";
   double ylo = 0, yhi = 0;
   for (const NumericList* y : ys)
     for (double v : y->values) {
@@ -111,7 +111,7 @@ FigureContent every_entry(const FigureContext& context, const std::vector<Numeri
     for (std::size_t i = 1; i <= n; ++i) labels.push_back(std::to_string(i));
   const std::string& unit = first.output->unit;
   const std::string y_title = series.size() == 1
-                                  ? value_ref_label(context.outputs, OutputRef::whole(first.output->name))
+                                  ? value_axis_title(context.outputs, OutputRef::whole(first.output->name))
                                   : "Value" + (unit.empty() || unit == "1" ? std::string() : " (" + unit + ")");
   std::string names;
   for (std::size_t k = 0; k < series.size(); ++k) names += (k ? ", " : "") + series[k]->output->name;

@@ -87,13 +87,26 @@ std::optional<std::string> value_statement(const FigureOutput& output) {
   return std::nullopt;
 }
 
-std::string value_ref_label(const std::vector<FigureOutput>& outputs, const OutputRef& ref) {
+namespace {
+
+std::string value_label(const std::vector<FigureOutput>& outputs, const OutputRef& ref,
+                        std::string (*cut)(std::string_view, std::size_t)) {
   const FigureOutput* o = first_named(outputs, ref.name);
   const std::string& base = o && !o->meaning.empty() ? o->meaning : ref.name;
-  std::string label = shorten_label(capitalize_first(base), 48);
+  std::string label = cut(capitalize_first(base), 48);
   if (ref.is_entry()) label += ", entry " + std::to_string(*ref.index + 1);
   if (o && !o->unit.empty() && o->unit != "1") label += " (" + o->unit + ")";
   return label;
+}
+
+}  // namespace
+
+std::string value_ref_label(const std::vector<FigureOutput>& outputs, const OutputRef& ref) {
+  return value_label(outputs, ref, shorten_label);
+}
+
+std::string value_axis_title(const std::vector<FigureOutput>& outputs, const OutputRef& ref) {
+  return value_label(outputs, ref, shorten_label_trimmed);
 }
 
 std::vector<std::string> entry_value_labels(const std::vector<std::string>& names,

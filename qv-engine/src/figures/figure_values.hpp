@@ -31,6 +31,9 @@ std::optional<std::string> value_statement(const FigureOutput& output);
 // The label of a value: its meaning (else name), capitalised, cut to 48,
 // then ", entry {}" and " ({unit})".
 std::string value_ref_label(const std::vector<FigureOutput>& outputs, const OutputRef& ref);
+// The same label as the charts of the plotting kit title a value: the cut to
+// 48 drops white space before its "...".
+std::string value_axis_title(const std::vector<FigureOutput>& outputs, const OutputRef& ref);
 // "name: value" for each index in [begin, end), "no answer" for an absent value.
 std::vector<std::string> entry_value_labels(const std::vector<std::string>& names,
                                             const std::vector<std::optional<double>>& values, std::size_t begin,

@@ -22,7 +22,7 @@ std::optional<FigureContent> object_bar_figure(const FigureContext& context, std
       listed += (listed.empty() ? "" : ", ") + key + " " + fs4(*v);
     }
     if (values.size() < min_members) continue;
-    const std::string y_title = value_ref_label(context.outputs, OutputRef::whole(o.name));
+    const std::string y_title = value_axis_title(context.outputs, OutputRef::whole(o.name));
     FigureContent content;
     content.body = bar_chart(categories, {BarSeries{o.name, values}}, {}, std::string(), y_title,
                              context.answer_summary);

@@ -25,6 +25,18 @@ std::pair<double, double> cell_edges(const std::vector<double>& v, std::size_t i
   return {lo, hi};
 }
 
+// What the blank cells stand for. Only cells that were solved and gave no
+// short answer admit no answer; a cell cut short is never said to.
+std::string blank_cells_note(std::size_t blank, std::size_t cut_short) {
+  if (cut_short == 0) return " Blank cells admit no answer.";
+  std::string note = " ";
+  note += std::to_string(cut_short);
+  note += cut_short == 1 ? " combination that would take too long to compute here is left blank"
+                         : " combinations that would take too long to compute here are left blank";
+  note += blank > cut_short ? "; the other blank cells admit no answer." : ".";
+  return note;
+}
+
 }  // namespace
 
 std::optional<FigureContent> two_input_grid_figure(FigureSampler& sampler, const FigureContext& context,
@@ -39,12 +51,14 @@ std::optional<FigureContent> two_input_grid_figure(FigureSampler& sampler, const
 
   std::vector<std::string> categories;
   std::vector<Cell> cells;
+  std::size_t cut_short = 0;
   for (std::size_t j = 0; j < ys.size(); ++j) {
     for (std::size_t i = 0; i < xs.size(); ++i) {
       SampleResult r = sampler.sample_solve(inputs_with_sample(inputs_with_sample(context.inputs, a, xs[i]), b, ys[j]));
-      // A blank cell reads "admits no answer"; a cell cut short by the budget
-      // or the work limit cannot be shown so, and the grid is given up.
-      if (r.stop == SampleStop::Budget || r.stop == SampleStop::WorkLimit) return std::nullopt;
+      // A cell cut short by the budget or the work limit stays blank too, but
+      // is counted apart: it says nothing about whether the inputs admit an
+      // answer there.
+      if (r.stop == SampleStop::Budget || r.stop == SampleStop::WorkLimit) ++cut_short;
       if (!r.answer) continue;
       const std::optional<std::string> text =
           entry_value_text(figure_outputs(sampler.pack(), sampler.key(), *r.answer), a.display_output);
@@ -84,12 +98,12 @@ std::optional<FigureContent> two_input_grid_figure(FigureSampler& sampler, const
   const std::string target = capitalize_first(display_name(context.outputs, a.display_output.value_or("")));
   FigureContent content;
   content.body = std::move(out);
-  content.title = shorten_label(target, 50) + " over " + sweep_label(a) + " and " + sweep_label(b);
+  content.title = shorten_label_trimmed(target, 50) + " over " + sweep_label(a) + " and " + sweep_label(b);
   content.description = target + " for " + std::to_string(cells.size()) + " " + std::to_string(xs.size()) + " x " +
                         std::to_string(ys.size()) + " combinations of " + sweep_label(a) + " and " + sweep_label(b) +
                         " around your inputs (the other inputs as entered); the ring marks your inputs, which give " +
-                        entry_value_text(context.outputs, a.display_output).value_or("") +
-                        ". Blank cells admit no answer.";
+                        entry_value_text(context.outputs, a.display_output).value_or("") + "." +
+                        blank_cells_note(xs.size() * ys.size() - cells.size(), cut_short);
   return content;
 }
 

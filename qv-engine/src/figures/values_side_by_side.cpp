@@ -38,9 +38,10 @@ std::optional<FigureContent> values_side_by_side_figure(const FigureContext& con
   content.body = single_series_bars(categories, values, std::nullopt, std::string(),
                                     unit.empty() || unit == "1" ? "Value" : "Value (" + unit + ")",
                                     context.answer_summary);
-  content.title = group.size() == 1
-                      ? computed_title(strip_paren_suffix(value_ref_label(context.outputs, OutputRef::whole(group[0]->name))))
-                      : "The computed values side by side";
+  content.title =
+      group.size() == 1
+          ? computed_title(strip_paren_suffix(value_axis_title(context.outputs, OutputRef::whole(group[0]->name))))
+          : "The computed values side by side";
   content.description =
       std::string(group.size() == 1 ? "The answer" : "Every answer of one unit") + " for your inputs: " + listed + ".";
   return content;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <new>
+#include <utility>
 #include <variant>
 
 #include "engine/request_values.hpp"
@@ -55,7 +56,7 @@ std::string figure_array(const std::vector<figures::Figure>& figures) {
 
 }  // namespace
 
-std::string engine_figures(const Pack& model, std::string_view request_text) {
+std::string engine_figures(const Pack& model, std::string_view request_text, figures::SamplerHooks hooks) {
   start_unlimited_work();
   try {
     auto parsed = json_parse(request_text);
@@ -71,7 +72,7 @@ std::string engine_figures(const Pack& model, std::string_view request_text) {
 
     const std::vector<figures::Figure> figures =
         figures::draw_figures(model, args.key, args.inputs, args.target, read_budget(request.find("budget")),
-                              read_ms(request.find("ms")), cached);
+                              read_ms(request.find("ms")), cached, std::move(hooks));
     return figure_array(figures);
   } catch (const std::bad_alloc&) {
     return "[]";

@@ -110,24 +110,41 @@ TEST_F(DrawFigures, HostileInputsStillGiveWellFormedFigures) {
 
 TEST(EngineFigures, ReadsTheRequestAndReusesTheLastAnswer) {
   const Pack pack = figure_test::figure_pack();
-  EXPECT_EQ(engine_figures(pack, "not json"), "[]");
-  EXPECT_EQ(engine_figures(pack, R"({"key": "f_refuse", "inputs": {"x": "1"}})"), "[]");
+  // The clock stands still, so only the count and work budgets bind, however
+  // loaded the machine is.
+  const figure_test::ManualClock clock;
+  const auto figures_of = [&](std::string_view request) { return engine_figures(pack, request, clock.hooks()); };
+  EXPECT_EQ(figures_of("not json"), "[]");
+  EXPECT_EQ(figures_of(R"({"key": "f_refuse", "inputs": {"x": "1"}})"), "[]");
   const std::string request = R"({"key": "f_growth", "inputs": {"P": "1000", "i": "0.05", "t": "10"}, "target": null})";
-  const std::string fresh = engine_figures(pack, request);
+  const std::string fresh = figures_of(request);
   EXPECT_EQ(fresh.rfind("[{\"slug\":\"f-growth-live-1\",\"title\":", 0), 0u) << fresh.substr(0, 200);
   // A budget of 25 samples leaves 9 points for the first line plot.
-  const std::string budgeted = engine_figures(pack, R"({"key": "f_growth", "inputs": {"P": "1000", "i": "0.05",
-                                                       "t": "10"}, "target": null, "budget": 25, "ms": 0.5})");
+  const std::string budgeted = figures_of(R"({"key": "f_growth", "inputs": {"P": "1000", "i": "0.05",
+                                             "t": "10"}, "target": null, "budget": 25, "ms": 0.5})");
   EXPECT_NE(budgeted.find("(9 solutions)"), std::string::npos);
   // After a solved computation of the same request the figures start from
-  // its answer and come out the same. A count budget binds long before the
-  // time allowance does, so the comparison holds on a slow machine too.
+  // its answer and come out the same.
   const std::string counted = R"({"key": "f_growth", "inputs": {"P": "1000", "i": "0.05", "t": "10"},
                                   "target": null, "budget": 40})";
-  const std::string counted_fresh = engine_figures(pack, counted);
+  const std::string counted_fresh = figures_of(counted);
   engine_compute(pack, request);
   ASSERT_TRUE(last_solved());
-  EXPECT_EQ(engine_figures(pack, counted), counted_fresh);
+  EXPECT_EQ(figures_of(counted), counted_fresh);
+}
+
+TEST(EngineFigures, TheSamplerKeepsTheClockItIsGiven) {
+  const Pack pack = figure_test::figure_pack();
+  const std::string request = R"({"key": "f_refuse", "inputs": {"x": "2"}})";
+  const std::string other = R"({"key": "f_growth", "inputs": {"P": "1000", "i": "0.05", "t": "10"}})";
+  engine_compute(pack, request);  // empties the thread's slot: no answer to reuse
+  // A clock that moves 300 ms at every reading: the time allowance is gone
+  // before the base solve, so nothing is drawn.
+  figures::SamplerHooks slow = figures::SamplerHooks::thread_defaults();
+  auto now = std::make_shared<std::uint64_t>(0);
+  slow.now_us = [now] { return *now += 300000; };
+  EXPECT_EQ(engine_figures(pack, other, slow), "[]");
+  EXPECT_NE(engine_figures(pack, other, figure_test::ManualClock().hooks()), "[]");
 }
 
 TEST(EngineFigures, SeventyInputsAndAHugeList) {

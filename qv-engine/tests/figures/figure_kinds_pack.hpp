@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -310,10 +311,26 @@ inline figures::FigureContext kind_context(const Pack& pack, figures::FigureSamp
   for (const Procedure& p : pack.procedures)
     if (p.key == key) context.main_output = p.primary;
   context.tracked_refs = figures::tracked_refs(context.outputs, context.main_output);
+  context.headline_output = figures::headline_output(context.outputs);
   context.answer_summary = figures::answer_summary(context.outputs, context.main_output, context.tracked_refs);
   context.input_specs = figures::figure_input_specs(pack, key);
   context.inputs = inputs;
   return context;
 }
+
+// One request of the figure model for a figure kind called alone: a sampler
+// of the given budget, on a clock that stands still, and the context built
+// from its base solve, which takes one sample (budget - 1 remain).
+struct KindRequest {
+  Pack pack = figure_pack();
+  ManualClock clock;
+  std::optional<figures::FigureSampler> sampler;
+  figures::FigureContext context;
+
+  void start(const std::string& key, const std::vector<NamedInput>& inputs, std::uint64_t budget = 400) {
+    sampler.emplace(pack, key, std::nullopt, budget, std::nullopt, clock.hooks());
+    context = kind_context(pack, *sampler, key, inputs);
+  }
+};
 
 }  // namespace qv::figure_test

@@ -2,6 +2,7 @@
 // A small model for the figure builder's tests. Its native procedures answer
 // in plain doubles and spend a known number of work steps per solve, so that
 // budgets run out at known points.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -14,7 +15,15 @@ namespace qv::figure_test {
 // f_growth: number, integer, choice and boolean inputs; AV primary, a
 //   categorical verdict. f_lists: computed lists. f_matrix: matrix outputs.
 // f_object: an object output. f_refuse: never answers. f_slow: runs away
-//   (a million steps) when x lies between 1.2 and 1.3.
+//   (a million steps) when x lies between 1.2 and 1.3. f_grid: whether
+//   a + b > 3; it runs away when a is above slow and refuses b below low,
+//   when these are given.
+// f_window: the square of x, answered only within w of 1. f_bands: a constant
+//   and the band of x when [0.25, 1.75] is cut into k bands. f_twins: a
+//   constant and two outputs equal to x.
+// f_many: lists, a matrix and an object that x does not change. f_pair: two
+//   lengths; f_one_object: a count and a one-member object; f_one: a count;
+//   none of them changes with x.
 inline constexpr std::string_view kFigureProcedures = R"json([
   {"key": "f_growth", "name": "Growth", "primary": "AV", "native": true,
    "inputs": [
@@ -58,11 +67,43 @@ inline constexpr std::string_view kFigureProcedures = R"json([
    "outputs": [{"symbol": "n", "kind": "number", "meaning": "shared score"}]},
   {"key": "f_grid", "name": "Grid", "primary": "ok", "native": true,
    "inputs": [{"symbol": "a", "kind": "number", "meaning": "first amount"},
-              {"symbol": "b", "kind": "number", "meaning": "second amount"}],
+              {"symbol": "b", "kind": "number", "meaning": "second amount"},
+              {"symbol": "slow", "kind": "number", "meaning": "where it runs away", "required": false},
+              {"symbol": "low", "kind": "number", "meaning": "where it is refused", "required": false}],
    "outputs": [{"symbol": "ok", "kind": "number", "meaning": "Decision"}]},
   {"key": "f_slow", "name": "Slow", "primary": "y", "native": true,
    "inputs": [{"symbol": "x", "kind": "number", "meaning": "a number"}],
-   "outputs": [{"symbol": "y", "kind": "number", "meaning": "the square"}]}
+   "outputs": [{"symbol": "y", "kind": "number", "meaning": "the square"}]},
+  {"key": "f_window", "name": "Window", "primary": "y", "native": true,
+   "inputs": [{"symbol": "x", "kind": "number", "meaning": "a number"},
+              {"symbol": "w", "kind": "number", "meaning": "half width"}],
+   "outputs": [{"symbol": "y", "kind": "number", "meaning": "the square"}]},
+  {"key": "f_bands", "name": "Bands", "primary": "y", "native": true,
+   "inputs": [{"symbol": "x", "kind": "number", "meaning": "a number"},
+              {"symbol": "k", "kind": "number", "meaning": "band count"}],
+   "outputs": [{"symbol": "y", "kind": "number", "meaning": "a constant"},
+               {"symbol": "band", "kind": "number", "meaning": "Band of x"}]},
+  {"key": "f_twins", "name": "Twins", "primary": "a", "native": true,
+   "inputs": [{"symbol": "x", "kind": "number", "meaning": "a number"}],
+   "outputs": [{"symbol": "a", "kind": "number", "meaning": "a constant"},
+               {"symbol": "b", "kind": "number", "meaning": "first copy"},
+               {"symbol": "c", "kind": "number", "meaning": "second copy"}]},
+  {"key": "f_many", "name": "Many", "primary": "t", "native": true,
+   "inputs": [{"symbol": "x", "kind": "number", "meaning": "a number"}],
+   "outputs": [{"symbol": "t", "kind": "number"}, {"symbol": "v", "kind": "number"},
+               {"symbol": "M", "kind": "number", "meaning": "the table"},
+               {"symbol": "o", "kind": "number", "meaning": "shares"}]},
+  {"key": "f_pair", "name": "Pair", "primary": "a", "native": true,
+   "inputs": [{"symbol": "x", "kind": "number", "meaning": "a number"}],
+   "outputs": [{"symbol": "a", "kind": "length", "meaning": "width"},
+               {"symbol": "b", "kind": "length", "meaning": "height"}]},
+  {"key": "f_one_object", "name": "One object", "primary": "n", "native": true,
+   "inputs": [{"symbol": "x", "kind": "number", "meaning": "a number"}],
+   "outputs": [{"symbol": "n", "kind": "number", "meaning": "the count"},
+               {"symbol": "o", "kind": "number", "meaning": "shares"}]},
+  {"key": "f_one", "name": "One", "primary": "n", "native": true,
+   "inputs": [{"symbol": "x", "kind": "number", "meaning": "a number"}],
+   "outputs": [{"symbol": "n", "kind": "number", "meaning": "the count"}]}
 ])json";
 
 inline double number_arg(const NativeArgs& args, const char* name, double fallback = NAN) {
@@ -145,8 +186,42 @@ inline NativeOutcome figure_native(std::string_view key, const NativeArgs& args)
       if (c >= 'a' && c <= 'z') c = static_cast<char>('a' + (c - 'a' + 23) % 26);
     return NativeOutcome::done({{"code", JsonValue::string(code)}, {"n", JsonValue::number(score(s))}}, 0.0);
   }
-  if (key == "f_grid")
-    return NativeOutcome::done({{"ok", JsonValue::boolean(number_arg(args, "a") + number_arg(args, "b") > 3)}}, 0.0);
+  if (key == "f_grid") {
+    const double a = number_arg(args, "a");
+    if (a > number_arg(args, "slow") && !spend_work(1000000)) return NativeOutcome::no_answer();
+    if (number_arg(args, "b") < number_arg(args, "low")) return NativeOutcome::rejected("b is too small");
+    return NativeOutcome::done({{"ok", JsonValue::boolean(a + number_arg(args, "b") > 3)}}, 0.0);
+  }
+  if (key == "f_window") {
+    if (!(std::fabs(x - 1) < number_arg(args, "w"))) return NativeOutcome::rejected("x is outside the window");
+    return NativeOutcome::done({{"y", JsonValue::number(x * x)}}, 0.0);
+  }
+  if (key == "f_bands") {
+    const double k = number_arg(args, "k");
+    const double band = std::clamp(std::floor((x - 0.25) / 1.5 * k), 0.0, k - 1);
+    return NativeOutcome::done(
+        {{"y", JsonValue::number(7.0)}, {"band", JsonValue::string("b" + std::to_string(static_cast<int>(band)))}},
+        0.0);
+  }
+  if (key == "f_twins")
+    return NativeOutcome::done({{"a", JsonValue::number(5.0)}, {"b", JsonValue::number(x)}, {"c", JsonValue::number(x)}},
+                               0.0);
+  if (key == "f_many") {
+    JsonObject o;
+    o.emplace_back("a", JsonValue::number(1.0));
+    o.emplace_back("b", JsonValue::number(2.0));
+    return NativeOutcome::done(
+        {{"t", engine_test::parse_json("[1, 2, 3, 4]")},
+         {"v", engine_test::parse_json("[0.5, 0.25, 0.125, 0.0625]")},
+         {"M", engine_test::parse_json("[[0, -1, -2, -3], [1, 0, -1, -2], [2, 1, 0, -1]]")},
+         {"o", JsonValue::object(std::move(o))}},
+        0.0);
+  }
+  if (key == "f_pair")
+    return NativeOutcome::done({{"a", JsonValue::number(1.0)}, {"b", JsonValue::number(2.0)}}, 0.0);
+  if (key == "f_one_object")
+    return NativeOutcome::done({{"n", JsonValue::number(1.0)}, {"o", engine_test::parse_json(R"({"a": 1})")}}, 0.0);
+  if (key == "f_one") return NativeOutcome::done({{"n", JsonValue::number(5.0)}}, 0.0);
   if (key == "f_slow") {
     if (x > 1.2 && x < 1.3 && !spend_work(1000000)) return NativeOutcome::no_answer();
     return NativeOutcome::done({{"y", JsonValue::number(x * x)}}, 0.0);

@@ -2,6 +2,7 @@
 // captions, and whose refusals decide which figures are drawn.
 #include <gtest/gtest.h>
 
+#include "figures/answer_value_figures.hpp"
 #include "figures/escape_xml.hpp"
 #include "figures/figure_labels.hpp"
 #include "figures/figure_text_readers.hpp"
@@ -109,6 +110,29 @@ TEST(ValueTexts, RefLabelsAndNumbers) {
   EXPECT_EQ(complex_from_json(J("3")), (std::pair{3.0, 0.0}));
   EXPECT_EQ(entry_value_labels({"a", "b"}, {0.5, std::nullopt}, 0, 2), (std::vector<std::string>{"a: 0.5", "b: no answer"}));
   EXPECT_FALSE(OutputRef::entry("q", 0) == OutputRef::whole("q"));
+}
+
+// The label of a value cut at 48: the figures of the answer's own values
+// (computed lists, object bars, values side by side) drop the blank before
+// "..."; the line plots, choice, genotype and prefix figures keep it.
+TEST(ValueTexts, LongMeaningsCutPerFigureFamily) {
+  const std::string meaning = std::string(44, 'a') + " " + std::string(10, 'b');
+  FigureContext context;
+  context.outputs = {{"t", "", meaning, J("[1, 2, 3, 4]")}, {"v", "", "", J("[0.5, 0.25, 0.125, 0.0625]")}};
+  const std::string kept = "A" + std::string(43, 'a');
+  EXPECT_EQ(value_ref_label(context.outputs, OutputRef::whole("t")), kept + " ...");
+  EXPECT_EQ(value_axis_title(context.outputs, OutputRef::whole("t")), kept + "...");
+  const std::optional<FigureContent> lists = computed_values_figure(context);
+  ASSERT_TRUE(lists);
+  EXPECT_EQ(lists->title, "V against " + kept + "...");
+  context.outputs = {{"o", "", meaning, J(R"({"a": 1, "b": 2})")}};
+  const std::optional<FigureContent> bars = object_bar_figure(context, 2);
+  ASSERT_TRUE(bars);
+  EXPECT_EQ(bars->description, kept + "... for your inputs: a 1, b 2.");
+  context.outputs = {{"n", "", meaning, J("5")}};
+  const std::optional<FigureContent> single = values_side_by_side_figure(context, 1);
+  ASSERT_TRUE(single);
+  EXPECT_EQ(single->title, "The computed " + kept + "...");
 }
 
 TEST(TextReaders, SplitNumberUnit) {

@@ -26,7 +26,7 @@ class TextAndGraphKinds : public ::testing::Test {
   figure_test::ManualClock clock;
 };
 
-const Figure* titled(const std::vector<Figure>& figures, const std::string& title) {
+const Figure* titled_exactly(const std::vector<Figure>& figures, const std::string& title) {
   for (const Figure& f : figures)
     if (f.title == title) return &f;
   return nullptr;
@@ -34,24 +34,24 @@ const Figure* titled(const std::vector<Figure>& figures, const std::string& titl
 
 TEST_F(TextAndGraphKinds, EachKindIsFramedByTheBuilder) {
   const std::vector<Figure> truth = draw("k_sat", {text_input("f", "a and not b"), text_input("g", "b or c")});
-  const Figure* table = titled(truth, "Truth table of f and g over a, b, c");
+  const Figure* table = titled_exactly(truth, "Truth table of f and g over a, b, c");
   ASSERT_TRUE(table);
   EXPECT_TRUE(table->caption.ends_with("Ringed: model (a = 1, b = 0, c = 1). Your inputs: f = a and not b, "
                                        "g = b or c."));
 
   const std::vector<Figure> genes = draw("k_genes", {text_input("mother", "Aa"), text_input("father", "Aa")});
-  EXPECT_TRUE(titled(genes, "Chance of the dominant look for each genotype of each gene of father"));
-  EXPECT_TRUE(titled(genes, "Chance of the dominant look for every genotype of the first gene of mother and father"));
+  EXPECT_TRUE(titled_exactly(genes, "Chance of the dominant look for each genotype of each gene of father"));
+  EXPECT_TRUE(titled_exactly(genes, "Chance of the dominant look for every genotype of the first gene of mother and father"));
 
   const std::vector<Figure> graph = draw("k_graph", {text_input("E", "A-B 2, B-C 3"), text_input("start", "A")});
-  const Figure* network = titled(graph, "The network of E (3 nodes, 2 edges)");
+  const Figure* network = titled_exactly(graph, "The network of E (3 nodes, 2 edges)");
   ASSERT_TRUE(network);
   EXPECT_EQ(network->caption,
             "The 2 edges as given (weights written on them), drawn with the nodes on a circle. Ringed: nodes named in "
             "the inputs (A). Your inputs: E = A-B 2, B-C 3, start = A.");
 
   const std::vector<Figure> plane = draw("k_plane", {text_input("X", "0 0; 1 1; 2 0"), text_input("q", "1, 2")});
-  const Figure* points = titled(plane, "The points of X in the plane");
+  const Figure* points = titled_exactly(plane, "The points of X in the plane");
   ASSERT_TRUE(points);
   // The clip path takes the figure's own id.
   EXPECT_EQ(points->svg.find("CLIPID"), std::string::npos);
