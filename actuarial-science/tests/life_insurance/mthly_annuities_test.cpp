@@ -9,7 +9,7 @@ namespace {
 
 using namespace test_support;
 
-const char* const kPeriods = "Value: the number of payments per year m must be a whole number of at least 1";
+const char* const kMthlyPeriods = "Value: the number of payments per year m must be a whole number of at least 1";
 const char* const kAtMost = "Value: m must be at most 365";
 
 TEST(MthlyAnnuitiesTest, Woolhouse) {
@@ -24,8 +24,8 @@ TEST(MthlyAnnuitiesTest, Woolhouse) {
       {"annuity of 1", args({F(1), I(12), F(0.05), F(0)}), "{'a_m3': 0.537629054701, 'a_m2': 0.541666666667}"},
       {"annuity below 1", args({F(0.999), I(12), F(0.05), F(0)}), kAnnuity},
       {"annuity NaN", args({F(kNaN), I(12), F(0.05), F(0)}), kAnnuity},
-      {"m 0", args({F(10), I(0), F(0.05), F(0)}), kPeriods},
-      {"m a whole float", args({F(10), F(12.0), F(0.05), F(0)}), kPeriods},
+      {"m 0", args({F(10), I(0), F(0.05), F(0)}), kMthlyPeriods},
+      {"m a whole float", args({F(10), F(12.0), F(0.05), F(0)}), kMthlyPeriods},
       {"m 366", args({F(10), I(366), F(0.05), F(0)}), kAtMost},
       {"mu 5", args({F(10), I(12), F(0.05), F(5)}), kForce},
       {"mu negative", args({F(10), I(12), F(0.05), F(-0.01)}), kForce},
@@ -61,7 +61,7 @@ TEST(MthlyAnnuitiesTest, UddRefusals) {
   expect_cases(body_of("act_mthly_annuity_udd"), {
       {"open table", args({L({F(0.1)}), F(0.05), I(12)}), kCloseMessage},
       {"rate 0", args({four_years(), F(0), I(12)}), kRateMessage},
-      {"m 0", args({four_years(), F(0.05), I(0)}), kPeriods},
+      {"m 0", args({four_years(), F(0.05), I(0)}), kMthlyPeriods},
       {"m 366", args({four_years(), F(0.05), I(366)}), kAtMost},
       {"table before rate", args({L({F(2)}), F(0), I(0)}), kRangeMessage},
       {"rate before m", args({four_years(), F(1), I(0)}), kRateMessage},
