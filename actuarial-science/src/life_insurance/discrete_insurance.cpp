@@ -16,7 +16,7 @@ V term_table() { return V::boolean(false); }
 
 // S times the standard deviation of the present value of a unit benefit.
 V deviation(const V& S, const V& second, const V& first, const V& years) {
-  return S * math("sqrt", variance_per_unit(second, first, years));
+  return S * sqrt(variance_per_unit(second, first, years));
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ V act_whole_life_annuity(const V& q, const V& i, const V& P) {
   V A = unwrap(insurance_epv(q, v, years));
   V A2 = unwrap(insurance_epv(q, v * v, years));
   V d = i * v;
-  V sd = (P * math("sqrt", variance_per_unit(A2, A, years))) / d;
+  V sd = (P * sqrt(variance_per_unit(A2, A, years))) / d;
   return finished({{"a_due", a_due}, {"a_imm", a_due - 1.0}, {"EPV", P * a_due}, {"sd", sd}});
 }
 

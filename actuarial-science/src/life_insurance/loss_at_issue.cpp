@@ -34,7 +34,7 @@ V act_loss_at_issue(const V& q, const V& i, const V& S, const V& P) {
   }
   V mean = S * A - P * a_due;
   // L0 = (S + P/d) v^(K+1) - P/d: the deviation of v^(K+1), scaled.
-  V sd = (S + P / d) * math("sqrt", variance_per_unit(A2, A, years));
+  V sd = (S + P / d) * sqrt(variance_per_unit(A2, A, years));
   return finished({{"mean", mean}, {"sd", sd}, {"prob_loss", prob}});
 }
 

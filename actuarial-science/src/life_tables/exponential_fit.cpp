@@ -21,7 +21,7 @@ V act_exponential_mle(const V& times, const V& events, const V& t) {
   }
   require(0 < deaths, "at least one death is needed to estimate the hazard");
   V hazard = deaths / exposure;
-  return finished({{"hazard", hazard}, {"mean", 1.0 / hazard}, {"S", math("exp", (-hazard) * t)}});
+  return finished({{"hazard", hazard}, {"mean", 1.0 / hazard}, {"S", exp((-hazard) * t)}});
 }
 
 }  // namespace qv::act

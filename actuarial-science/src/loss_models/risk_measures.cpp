@@ -50,8 +50,8 @@ V act_var_tvar_lognormal(const V& mu, const V& sigma, const V& p) {
   require(finite(sigma) && 0 < sigma && sigma <= 5, "sigma must lie between 0 and 5");
   V z = normal_quantile_of_level(p);
 
-  V VaR = math("exp", mu + sigma * z);
-  V mean = math("exp", (sigma * sigma) / 2.0 + mu);
+  V VaR = exp(mu + sigma * z);
+  V mean = exp((sigma * sigma) / 2.0 + mu);
   V TVaR = (mean * unwrap(normal_cdf(sigma - z))) / (1.0 - p);
   return finished({{"VaR", VaR}, {"TVaR", TVaR}});
 }
@@ -60,7 +60,7 @@ V act_var_tvar_exponential(const V& theta, const V& p) {
   check_positive("the mean theta", tuple({theta}));
   check_security_level(p);
 
-  V VaR = (-theta) * math("log1p", -p);
+  V VaR = (-theta) * log1p(-p);
   V TVaR = VaR + theta;
   return finished({{"VaR", VaR}, {"TVaR", TVaR}});
 }
