@@ -21,7 +21,7 @@ V act_chain_ladder_reserve(const V& T) {
   V reserve = list({});
   for (V pair : iterate(zip(ultimate, latest))) {
     auto [u, l] = unpack<2>(pair);
-    method(reserve, "append", {u - l});
+    append(reserve, u - l);
   }
   V total_reserve = 0.0;
   for (V r : iterate(reserve)) total_reserve += r;

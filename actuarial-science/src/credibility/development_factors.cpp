@@ -40,7 +40,7 @@ V development_factors(const V& T, const V& simple_average) {
     // The origin years that know both ages k and k + 1.
     const std::int64_t m = to_i64((N - 1) - k);
     V f = simple_average ? simple_average_factor(T, k, m) : volume_weighted_factor(T, k, m);
-    method(ldf, "append", {f});
+    append(ldf, f);
   }
   // Chained from the last age backwards, so cdf[k] = ldf[k] * cdf[k + 1].
   V cdf = list({1.0}) * N;
@@ -57,12 +57,12 @@ V project_to_ultimate(const V& T, const V& cdf) {
   V latest = list({});
   for (std::int64_t row = 0; row < rows; ++row) {
     const V i(row);
-    method(latest, "append", {T[i][(N - 1) - i]});
+    append(latest, T[i][(N - 1) - i]);
   }
   V ultimate = list({});
   for (std::int64_t row = 0; row < rows; ++row) {
     const V i(row);
-    method(ultimate, "append", {latest[i] * cdf[(N - 1) - i]});
+    append(ultimate, latest[i] * cdf[(N - 1) - i]);
   }
   return tuple({latest, ultimate});
 }

@@ -29,7 +29,7 @@ V credibility_premiums(const V& Zs, const V& means, const V& overall) {
   V premiums = list({});
   for (V pair : iterate(zip(Zs, means))) {
     auto [Z, x] = unpack<2>(pair);
-    method(premiums, "append", {Z * x + (1.0 - Z) * overall});
+    append(premiums, Z * x + (1.0 - Z) * overall);
   }
   return premiums;
 }
@@ -42,7 +42,7 @@ V act_buhlmann_empirical(const V& X) {
   V n = len(X[0]);
 
   V means = list({});
-  for (V row : iterate(X)) method(means, "append", {total_of(row) / n});
+  for (V row : iterate(X)) append(means, total_of(row) / n);
   V Xbar = total_of(means) / r;
 
   V q = 0.0;
@@ -60,7 +60,7 @@ V act_buhlmann_empirical(const V& X) {
   V k = EPV / VHM;
   V Z = n / (n + k);
   V premiums = list({});
-  for (V row_mean : iterate(means)) method(premiums, "append", {Z * row_mean + (1.0 - Z) * Xbar});
+  for (V row_mean : iterate(means)) append(premiums, Z * row_mean + (1.0 - Z) * Xbar);
   return finished({{"EPV", EPV}, {"VHM", VHM}, {"k", k}, {"Z", Z}, {"premiums", premiums}, {"mean", Xbar}});
 }
 
@@ -87,8 +87,8 @@ V act_buhlmann_straub(const V& X, const V& m) {
       w += m_ij * X[i][j];
       e += m_ij;
     }
-    method(exposures, "append", {e});
-    method(means, "append", {w / e});
+    append(exposures, e);
+    append(means, w / e);
   }
 
   V M = 0.0, S = 0.0;
@@ -125,7 +125,7 @@ V act_buhlmann_straub(const V& X, const V& m) {
 
   V k = EPV / VHM;
   V Z = list({});
-  for (V m_i : iterate(exposures)) method(Z, "append", {m_i / (m_i + k)});
+  for (V m_i : iterate(exposures)) append(Z, m_i / (m_i + k));
   V premiums = credibility_premiums(Z, means, Xbar);
   return finished({{"EPV", EPV}, {"VHM", VHM}, {"k", k}, {"Z", Z}, {"premiums", premiums}, {"mean", Xbar}});
 }

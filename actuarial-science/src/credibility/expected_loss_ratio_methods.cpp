@@ -24,7 +24,7 @@ V latest_diagonal(const V& T, const V& N) {
   const std::int64_t rows = to_i64(N);
   for (std::int64_t row = 0; row < rows; ++row) {
     const V i(row);
-    method(latest, "append", {T[i][(N - 1) - i]});
+    append(latest, T[i][(N - 1) - i]);
   }
   return latest;
 }
@@ -36,7 +36,7 @@ V unreported_losses(const V& P, const V& elr, const V& cdf, const V& N) {
   const std::int64_t rows = to_i64(N);
   for (std::int64_t row = 0; row < rows; ++row) {
     const V i(row);
-    method(reserve, "append", {(P[i] * elr) * (1.0 - 1.0 / cdf[(N - 1) - i])});
+    append(reserve, (P[i] * elr) * (1.0 - 1.0 / cdf[(N - 1) - i]));
   }
   return reserve;
 }
@@ -49,7 +49,7 @@ V reserve_outputs(const V& latest, const V& reserve, const V& N, const V& elr_ou
   const std::int64_t rows = to_i64(N);
   for (std::int64_t row = 0; row < rows; ++row) {
     const V i(row);
-    method(ultimate, "append", {latest[i] + reserve[i]});
+    append(ultimate, latest[i] + reserve[i]);
   }
   if (is_none(elr_output)) {
     return finished({{"ultimate", ultimate}, {"reserve", reserve}, {"total_reserve", total}});
@@ -73,8 +73,8 @@ V act_expected_claims_method(const V& P, const V& elr, const V& paid) {
     require(finite(p) && 0 < p, "every premium must be positive");
     require(finite(c) && 0 <= c, "every paid amount must be zero or positive");
     V u = p * elr;
-    method(ultimate, "append", {u});
-    method(reserve, "append", {u - c});
+    append(ultimate, u);
+    append(reserve, u - c);
     total += u - c;
   }
   return finished({{"ultimate", ultimate}, {"reserve", reserve}, {"total_reserve", total}});

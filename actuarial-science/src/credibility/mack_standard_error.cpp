@@ -31,12 +31,12 @@ V variance_parameters(const V& T, const V& ldf, std::int64_t n) {
         const V i(row);
         s += T[i][k] * bounded_square(T[i][k + 1] / T[i][k] - ldf[k]);
       }
-      method(sigma2, "append", {s / (n_k - 1)});
+      append(sigma2, s / (n_k - 1));
     } else {
       V a = sigma2[-1];
       V b = sigma2[-2];
       // A zero b would divide by zero; the minimum is then 0 in the limit.
-      method(sigma2, "append", {0 < b ? min({a * a / b, a, b}) : V(0.0)});
+      append(sigma2, 0 < b ? min({a * a / b, a, b}) : V(0.0));
     }
   }
   return sigma2;
@@ -49,7 +49,7 @@ V column_sums(const V& T, std::int64_t n) {
     const V k(age);
     V s = 0.0;
     for (std::int64_t row = 0; row <= n - 2 - age; ++row) s += T[V(row)][k];
-    method(sums, "append", {s});
+    append(sums, s);
   }
   return sums;
 }
@@ -115,15 +115,15 @@ V act_mack_standard_error(const V& T) {
   V Q = projected_square(T, ldf, n);
 
   V mse = list({});
-  for (std::int64_t row = 0; row < n; ++row) method(mse, "append", {reserve_mse(Q, sigma2, ldf, S, n, row)});
+  for (std::int64_t row = 0; row < n; ++row) append(mse, reserve_mse(Q, sigma2, ldf, S, n, row));
   V total = 0.0;
   for (std::int64_t row = 0; row < n; ++row) {
     total += mse[V(row)] + covariance_term(Q, sigma2, ldf, S, n, row);
   }
 
   V se = list({});
-  for (V m : iterate(mse)) method(se, "append", {math("sqrt", m)});
-  V total_se = math("sqrt", total);
+  for (V m : iterate(mse)) append(se, sqrt(m));
+  V total_se = sqrt(total);
   return finished({{"se", se}, {"total_se", total_se}, {"sigma2", sigma2}});
 }
 

@@ -41,14 +41,14 @@ void check_term(const char* name, const V& n) {
 }
 
 // 1 - v^n as -expm1(-n delta), delta = log1p(i): no cancellation.
-V discounted_complement(const V& n, const V& delta) { return -math("expm1", -n * delta); }
+V discounted_complement(const V& n, const V& delta) { return -expm1(-n * delta); }
 
 V level_values_small_rate(const V& n, const V& i, const V& v) {
-  V delta = math("log1p", i);
+  V delta = log1p(i);
   V a_n = discounted_complement(n, delta) / i;
   V d = i * v;
   V a_due = a_n * (1.0 + i);
-  V growth = math("expm1", n * delta);  // (1 + i)^n - 1
+  V growth = expm1(n * delta);  // (1 + i)^n - 1
   V s_n = growth / i;
   V s_due = growth / d;
   return tuple({v, a_n, a_due, s_n, s_due});
@@ -57,13 +57,13 @@ V level_values_small_rate(const V& n, const V& i, const V& v) {
 // (Ia) = sum k v^k and (Da) = sum (n + 1 - k) v^k over k = 1..n, with
 // v^k = exp(-k delta).
 std::pair<V, V> varying_values_small_rate(const V& n, const V& i) {
-  V delta = math("log1p", i);
+  V delta = log1p(i);
   V increasing = 0.0, decreasing = 0.0;
   V top = n + 1;
   std::int64_t count = to_i64(n);
   for (std::int64_t step = 1; step <= count; ++step) {
     V k(step);
-    V v_k = math("exp", -(k * delta));
+    V v_k = exp(-(k * delta));
     increasing += k * v_k;
     decreasing += (top - k) * v_k;
   }
@@ -89,7 +89,7 @@ V act_annuity_certain(const V& n, const V& i) {
   check_term("the number of payments n", n);
   check_interest_rate(i);
   auto [v, a_n, a_due, s_n, s_due] = unpack<5>(unwrap(annuity_certain_values(n, i)));
-  V delta = math("log1p", i);
+  V delta = log1p(i);
   V complement = small_level_rate(i) ? discounted_complement(n, delta) : 1.0 - pow(v, n);
   V a_cont = complement / delta;
   return finished({{"a_n", a_n}, {"a_due", a_due}, {"s_n", s_n}, {"s_due", s_due}, {"a_cont", a_cont}});
@@ -116,7 +116,7 @@ V act_perpetuity(const V& i) {
   check_interest_rate(i);
   V a_inf = 1.0 / i;
   V a_due_inf = (1.0 + i) / i;
-  V a_cont_inf = 1.0 / math("log1p", i);
+  V a_cont_inf = 1.0 / log1p(i);
   return finished({{"a_inf", a_inf}, {"a_due_inf", a_due_inf}, {"a_cont_inf", a_cont_inf}});
 }
 

@@ -62,10 +62,10 @@ V payment_surplus(const V& R, const V& n, const V& PV) {
 // R a_n(x) - PV = (n R - PV) - R (n - a_n(x)), where n - a_n(x) is the sum of
 // the positive terms 1 - v^k = -expm1(-k log1p(x)).
 V small_yield_equation(const V& R, const V& n, const V& PV, const V& x) {
-  V delta = math("log1p", x);
+  V delta = log1p(x);
   V shortfall = 0.0;
   std::int64_t count = to_i64(n);
-  for (std::int64_t step = 1; step <= count; ++step) shortfall += -math("expm1", -(V(step) * delta));
+  for (std::int64_t step = 1; step <= count; ++step) shortfall += -expm1(-(V(step) * delta));
   return payment_surplus(R, n, PV) - R * shortfall;
 }
 
@@ -116,7 +116,7 @@ namespace {
 V equation_error(const V& i, const V& n, const V& R, const V& PV) {
   V complement;
   if (small_yield(n, i)) {
-    complement = -math("expm1", -n * math("log1p", i));
+    complement = -expm1(-n * log1p(i));
   } else {
     V t = 1.0 + i;
     V k = -n;

@@ -22,10 +22,6 @@ void require_periods(const V& m) {
   require(m <= 365, "m must be at most 365");
 }
 
-V exp_(const V& x) { return math("exp", x); }
-V expm1(const V& x) { return math("expm1", x); }
-V log1p(const V& x) { return math("log1p", x); }
-
 }  // namespace
 
 V act_accumulated_value(const V& P, const V& i, const V& t) {
@@ -43,9 +39,9 @@ V act_force_of_interest(const V& delta) {
   require(finite(delta) && 0 < delta && delta < 1, "the force of interest must lie between 0 and 1");
 
   bool small = delta < kSmallPeriodRate;
-  V i = small ? expm1(delta) : exp_(delta) - 1.0;
-  V d = small ? -expm1(-delta) : 1.0 - exp_(-delta);
-  V v = exp_(-delta);
+  V i = small ? expm1(delta) : exp(delta) - 1.0;
+  V d = small ? -expm1(-delta) : 1.0 - exp(-delta);
+  V v = exp(-delta);
   return finished({{"i", i}, {"d", d}, {"v", v}});
 }
 

@@ -25,11 +25,11 @@ constexpr double kCancelled = 1e-4;
 class DiscountGap {
  public:
   DiscountGap(const V& i, const V& v) : v_(v), small_(i < kSmallScheduleRate) {
-    if (small_) delta_ = math("log1p", i);
+    if (small_) delta_ = log1p(i);
   }
   bool small() const { return small_; }
   V operator()(const V& k) const {
-    if (small_) return -math("expm1", -(k * delta_));
+    if (small_) return -expm1(-(k * delta_));
     return 1.0 - pow(v_, k);
   }
 

@@ -12,7 +12,7 @@ V act_continuous_insurance_udd(const V& q, const V& i) {
   check_interest_rate(i);
 
   V v = 1.0 / (1.0 + i);
-  V delta = math("log1p", i);
+  V delta = log1p(i);
   V A = unwrap(insurance_epv(q, v, len(q)));
   // Under UDD the moment of death within its year is independent of the
   // year: A_bar = (i / delta) A; then delta a_bar + A_bar = 1.

@@ -64,9 +64,9 @@ std::size_t likeliest(const std::vector<Outcome>& outcomes) {
 // v^time - v^reference with v^t = exp(-t delta), delta = log1p(i): through
 // expm1 two near values keep every digit of their difference.
 V value_gap(std::int64_t time, std::int64_t reference, const V& delta) {
-  auto value = [&](std::int64_t t) { return t == kNoPayment ? V(0.0) : math("exp", -(V(t) * delta)); };
+  auto value = [&](std::int64_t t) { return t == kNoPayment ? V(0.0) : exp(-(V(t) * delta)); };
   if (time == kNoPayment || reference == kNoPayment) return value(time) - value(reference);
-  return value(reference) * math("expm1", -(V(time - reference) * delta));
+  return value(reference) * expm1(-(V(time - reference) * delta));
 }
 
 // The deviation of the present value from the gaps between its outcomes and
@@ -80,7 +80,7 @@ V value_gap(std::int64_t time, std::int64_t reference, const V& delta) {
 V centred_deviation(const UnitBenefit& benefit) {
   const std::vector<Outcome> outcomes = outcomes_of(benefit);
   const std::size_t reference = likeliest(outcomes);
-  V delta = math("log1p", benefit.i);
+  V delta = log1p(benefit.i);
   V total = 0.0, off = 0.0, widest = 0.0;
   std::vector<V> gaps(outcomes.size(), V(0.0));
   for (std::size_t j = 0; j < outcomes.size(); ++j) {
@@ -105,14 +105,14 @@ V centred_deviation(const UnitBenefit& benefit) {
   mean = mean / total;
   square = square / total;
   V spread = max({square - (off * mean) * mean, 0.0});
-  return widest * (math("sqrt", off) * math("sqrt", spread));
+  return widest * (sqrt(off) * sqrt(spread));
 }
 
 }  // namespace
 
 V deviation_per_unit(const V& second, const V& first, const UnitBenefit& benefit) {
   V difference = second - first * first;
-  if (rounding_bound(second, benefit.years) < difference) return math("sqrt", max({difference, 0.0}));
+  if (rounding_bound(second, benefit.years) < difference) return sqrt(max({difference, 0.0}));
   return centred_deviation(benefit);
 }
 

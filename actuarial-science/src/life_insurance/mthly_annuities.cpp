@@ -40,7 +40,7 @@ struct UddFactors {
 // all for k >= 1. With m = 1, i(m) = i and d(m) = d term by term, so alpha
 // is exactly 1 and beta exactly 0.
 UddFactors udd_factors(const V& i, const V& m) {
-  V delta = math("log1p", i);
+  V delta = log1p(i);
   V term = 1.0;     // delta^(k-1) / k!
   V m_power = 1.0;  // m^(k-1)
   V sign = 1.0;     // (-1)^(k-1)
@@ -70,7 +70,7 @@ V act_woolhouse_approximation(const V& a_due, const V& m, const V& i, const V& m
 
   V a_m2 = a_due - ((m - 1.0) / (2.0 * m));
   V w = ((m * m) - 1.0) / ((12.0 * m) * m);
-  V delta = math("log1p", i);
+  V delta = log1p(i);
   V a_m3 = a_m2 - (w * (delta + mu));
   return finished({{"a_m3", a_m3}, {"a_m2", a_m2}});
 }

@@ -24,13 +24,13 @@ V act_constant_force_mortality(const V& mu, const V& t) {
   require(finite(mu) && 0 < mu && mu < 5, "the force of mortality must lie between 0 and 5 per year");
   require(finite(t) && 0 <= t, "t must be zero or positive");
 
-  V p = math("exp", -mu);
-  V tpx = math("exp", (-mu) * t);
-  V tqx = -math("expm1", (-mu) * t);
+  V p = exp(-mu);
+  V tpx = exp((-mu) * t);
+  V tqx = -expm1((-mu) * t);
   V e_complete = 1.0 / mu;
   // 1 - p through expm1: for a force below about 5.6e-17, p rounds to 1.0
   // and the plain difference would be 0.
-  V e_curtate = p / (-math("expm1", -mu));
+  V e_curtate = p / (-expm1(-mu));
   // Below about 1e-154 the square of the force underflows to 0; the
   // variance is then beyond the double range, not a division by zero.
   V mu_squared = mu * mu;

@@ -27,7 +27,7 @@ V act_exponential_mle(const V& times, const V& events, const V& t) {
   // come out 0 and the mean divide by it.
   if (!finite(exposure)) raise_value(std::string(kUnrepresentableResult));
   V hazard = deaths / exposure;
-  return finished({{"hazard", hazard}, {"mean", 1.0 / hazard}, {"S", math("exp", (-hazard) * t)}});
+  return finished({{"hazard", hazard}, {"mean", 1.0 / hazard}, {"S", exp((-hazard) * t)}});
 }
 
 }  // namespace qv::act

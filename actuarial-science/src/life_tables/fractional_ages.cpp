@@ -18,7 +18,7 @@ V act_fractional_age(const V& q, const V& s, const V& assumption) {
     mu = q / (1.0 - (s * q));
   } else if (assumption == "constant_force") {
     spx = pow(1.0 - q, s);
-    mu = -math("log", 1.0 - q);
+    mu = -log(1.0 - q);
   } else {
     spx = (1.0 - q) / (1.0 - ((1.0 - s) * q));
     mu = q / (1.0 - ((1.0 - s) * q));
@@ -36,7 +36,7 @@ V act_central_death_rate(const V& m, const V& assumption) {
     require(m < 2, "under UDD the central death rate must lie below 2");
     q = (2.0 * m) / (2.0 + m);
   } else {
-    q = 1.0 - math("exp", -m);
+    q = 1.0 - exp(-m);
   }
   V p = 1.0 - q;
   return finished({{"q", q}, {"p", p}});

@@ -45,7 +45,7 @@ V event_table(const V& times, const V& events, const V& t) {
       if (s <= times[V(i)]) n += 1;
       if (times[V(i)] == s && events[V(i)] == 1) d += 1;
     }
-    method(rows, "append", {tuple({s, d, n})});
+    append(rows, tuple({s, d, n}));
   }
   return rows;
 }

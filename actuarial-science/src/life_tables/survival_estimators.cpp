@@ -36,7 +36,7 @@ V act_nelson_aalen(const V& times, const V& events, const V& t) {
     auto [t_j, d_j, n_j] = unpack<3>(row);
     H = H + d_j / n_j;
   }
-  return finished({{"H", H}, {"S", math("exp", -H)}});
+  return finished({{"H", H}, {"S", exp(-H)}});
 }
 
 }  // namespace qv::act

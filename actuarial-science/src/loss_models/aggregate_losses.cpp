@@ -21,11 +21,11 @@ V compound_poisson_skewness(const V& lam, const V& m2, const V& m3, const V& var
   V third = lam * m3;
   const bool in_range = finite(third) && V(1e-290) <= third && V(1e-200) <= var && var <= V(1e200);
   if (in_range) return third / pow(var, 1.5);
-  V log_skew = math("log", m3) - 1.5 * math("log", m2);
-  log_skew = log_skew - 0.5 * math("log", lam);
+  V log_skew = log(m3) - 1.5 * log(m2);
+  log_skew = log_skew - 0.5 * log(lam);
   // exp overflows just above log(DBL_MAX) = 709.7827...
   if (V(709.78) < log_skew) return std::numeric_limits<double>::infinity();
-  return math("exp", log_skew);
+  return exp(log_skew);
 }
 
 }  // namespace
@@ -34,9 +34,9 @@ V act_normal_approximation_aggregate(const V& mean, const V& var, const V& s) {
   check_all_finite(tuple({mean, s}));
   check_positive("the variance", tuple({var}));
 
-  V z = (s - mean) / math("sqrt", var);
+  V z = (s - mean) / sqrt(var);
   // The upper tail from erfc, not 1 - Phi: it keeps its digits far out.
-  V prob_exceed = 0.5 * math("erfc", z / math("sqrt", 2.0));
+  V prob_exceed = 0.5 * erfc(z / sqrt(2.0));
   return finished({{"prob_exceed", prob_exceed}, {"z", z}});
 }
 

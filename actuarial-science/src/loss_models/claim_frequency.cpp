@@ -16,10 +16,10 @@ constexpr const char* kAtMost2000 = "k must be at most 2000";
 // exp(-lam + k log lam - lgamma(k + 1)): on the log scale, so that neither a
 // power of lam nor a factorial is ever formed.
 V poisson_probability(const V& lam, const V& k) {
-  V log_lam = math("log", lam);
+  V log_lam = log(lam);
   V exponent = -lam + k * log_lam;
-  exponent = exponent - math("lgamma", k + 1.0);
-  return math("exp", exponent);
+  exponent = exponent - lgamma(k + 1.0);
+  return exp(exponent);
 }
 
 // The negative binomial probability of x claims as a function value over the
@@ -27,11 +27,11 @@ V poisson_probability(const V& lam, const V& k) {
 V negative_binomial_pmf(const V& r, const V& beta) {
   return function([r, beta](const PyVec& args) {
     V x(args.at(0));
-    V a = math("lgamma", r + x) - math("lgamma", r);
-    V b = a - math("lgamma", x + 1.0);
-    V c = b - r * math("log1p", beta);
-    V d = c + x * (math("log", beta) - math("log1p", beta));
-    return math("exp", d);
+    V a = lgamma(r + x) - lgamma(r);
+    V b = a - lgamma(x + 1.0);
+    V c = b - r * log1p(beta);
+    V d = c + x * (log(beta) - log1p(beta));
+    return exp(d);
   });
 }
 

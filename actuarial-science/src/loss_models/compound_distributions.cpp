@@ -36,8 +36,8 @@ V aggregate_outputs(const V& a, const V& b, const V& g0, const V& f, const V& sm
 // unscaled value exceeds about 1e147, so none overflows.
 V scaled_aggregate_outputs(const V& a, const V& b, const V& r, const V& beta, const V& f, const V& smax) {
   V unscaled = unwrap(panjer_recursion(a, b, 1.0, f, smax));
-  V log_g0 = (-r) * math("log", 1.0 + beta * (1.0 - f[0]));
-  V half = math("exp", log_g0 / 2.0);
+  V log_g0 = (-r) * log(1.0 + beta * (1.0 - f[0]));
+  V half = exp(log_g0 / 2.0);
   V g = list({});
   for (V h : iterate(unscaled)) append(g, (h * half) * half);
   V total = 0.0;
@@ -52,7 +52,7 @@ V act_panjer_poisson(const V& lam, const V& f, const V& smax) {
   unwrap(check_severity_probabilities(f));
   check_largest_amount(smax);
 
-  V g0 = math("exp", lam * (f[0] - 1.0));
+  V g0 = exp(lam * (f[0] - 1.0));
   return aggregate_outputs(0.0, lam, g0, f, smax);
 }
 
@@ -81,7 +81,7 @@ V act_stop_loss_premium(const V& lam, const V& f, const V& d) {
   V ES = m1 * lam;
   if (d == V(0)) return finished({{"premium", ES}, {"ES", ES}, {"limited", 0.0}});
 
-  V g0 = math("exp", lam * (f[0] - 1.0));
+  V g0 = exp(lam * (f[0] - 1.0));
   V g = unwrap(panjer_recursion(0.0, lam, g0, f, d - 1));
   // F is the distribution function F_S(s); limited sums P(S > s) = E[S ∧ d].
   V F = 0.0;

@@ -20,8 +20,8 @@ V act_premium_principles(const V& mean, const V& var, const V& theta, const V& p
     premium = mean + theta * var;
     loading = theta * var;
   } else {
-    premium = mean + theta * math("sqrt", var);
-    loading = theta * math("sqrt", var);
+    premium = mean + theta * sqrt(var);
+    loading = theta * sqrt(var);
   }
   return finished({{"premium", premium}, {"loading", loading}});
 }

@@ -31,8 +31,8 @@ constexpr double kSmallParetoLog = 1e-3;
 
 // (1 - p)^(-1/alpha) - 1: the p-quantile of a Pareto loss in units of theta.
 V pareto_excess_quantile(const V& alpha, const V& p) {
-  V log_quantile = -math("log1p", -p) / alpha;
-  if (number_or_nan(log_quantile) < kSmallParetoLog) return math("expm1", log_quantile);
+  V log_quantile = -log1p(-p) / alpha;
+  if (number_or_nan(log_quantile) < kSmallParetoLog) return expm1(log_quantile);
   V exponent = -V(1.0) / alpha;
   return pow(1.0 - p, exponent) - 1.0;
 }
@@ -64,8 +64,8 @@ V act_var_tvar_lognormal(const V& mu, const V& sigma, const V& p) {
   require(finite(sigma) && 0 < sigma && sigma <= 5, "sigma must lie between 0 and 5");
   V z = normal_quantile_of_level(p);
 
-  V VaR = math("exp", mu + sigma * z);
-  V mean = math("exp", (sigma * sigma) / 2.0 + mu);
+  V VaR = exp(mu + sigma * z);
+  V mean = exp((sigma * sigma) / 2.0 + mu);
   V TVaR = (mean * unwrap(normal_cdf(sigma - z))) / (1.0 - p);
   return finished({{"VaR", VaR}, {"TVaR", TVaR}});
 }
@@ -74,7 +74,7 @@ V act_var_tvar_exponential(const V& theta, const V& p) {
   check_positive("the mean theta", tuple({theta}));
   check_security_level(p);
 
-  V VaR = (-theta) * math("log1p", -p);
+  V VaR = (-theta) * log1p(-p);
   V TVaR = VaR + theta;
   return finished({{"VaR", VaR}, {"TVaR", TVaR}});
 }

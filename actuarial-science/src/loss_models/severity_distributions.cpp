@@ -14,10 +14,10 @@ bool is_law(const V& name, const char* law) { return name == V(law); }
 
 bool is_infinite(const V& x) { return x == V(std::numeric_limits<double>::infinity()); }
 
-V lognormal_mean(const V& mu, const V& sigma) { return math("exp", mu + (sigma * sigma) / 2.0); }
+V lognormal_mean(const V& mu, const V& sigma) { return exp(mu + (sigma * sigma) / 2.0); }
 
 // P(Z > z) from erfc directly, which keeps its digits far in the tail.
-V upper_normal_tail(const V& z) { return 0.5 * math("erfc", z / math("sqrt", 2.0)); }
+V upper_normal_tail(const V& z) { return 0.5 * erfc(z / sqrt(2.0)); }
 
 }  // namespace
 
@@ -25,7 +25,7 @@ PyResult limited_expected_value(const V& name, const V& a, const V& b, const V& 
   return run_body([&]() -> V {
     if (is_law(name, "exponential")) {
       if (is_infinite(x)) return a;
-      return a * (1.0 - math("exp", (-x) / a));
+      return a * (1.0 - exp((-x) / a));
     }
     if (is_law(name, "pareto")) {
       if (is_infinite(x)) return b / (a - 1.0);
@@ -37,7 +37,7 @@ PyResult limited_expected_value(const V& name, const V& a, const V& b, const V& 
     V M = lognormal_mean(a, b);
     if (is_infinite(x)) return M;
     if (x <= 0) return 0.0;
-    V L = math("log", x);
+    V L = log(x);
     V paid_below = M * unwrap(normal_cdf(((L - a) - b * b) / b));
     V capped = x * (1.0 - unwrap(normal_cdf((L - a) / b)));
     return paid_below + capped;
@@ -47,22 +47,22 @@ PyResult limited_expected_value(const V& name, const V& a, const V& b, const V& 
 PyResult severity_survival(const V& name, const V& a, const V& b, const V& x) {
   return run_body([&]() -> V {
     if (x <= 0) return 1.0;
-    if (is_law(name, "exponential")) return math("exp", (-x) / a);
+    if (is_law(name, "exponential")) return exp((-x) / a);
     if (is_law(name, "pareto")) return pow(b / (b + x), a);
-    return upper_normal_tail((math("log", x) - a) / b);
+    return upper_normal_tail((log(x) - a) / b);
   });
 }
 
 PyResult expected_excess(const V& name, const V& a, const V& b, const V& x) {
   return run_body([&]() -> V {
-    if (is_law(name, "exponential")) return a * math("exp", (-x) / a);
+    if (is_law(name, "exponential")) return a * exp((-x) / a);
     if (is_law(name, "pareto")) {
       V mean = b / (a - 1.0);
       return mean * pow(b / (b + x), a - 1.0);
     }
     V M = lognormal_mean(a, b);
     if (x <= 0) return M;
-    V z = (math("log", x) - a) / b;
+    V z = (log(x) - a) / b;
     // M P(Z > z - sigma) - x P(Z > z): both tails taken from erfc.
     return M * upper_normal_tail(z - b) - x * upper_normal_tail(z);
   });

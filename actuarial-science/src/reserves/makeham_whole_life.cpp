@@ -13,7 +13,7 @@ V act_makeham_continuous_whole_life(const V& A, const V& B, const V& c, const V&
   check_interest_rate(i);
   check_positive("the sum insured S", tuple({S}));
 
-  V delta = math("log1p", i);
+  V delta = log1p(i);
   V a_x = unwrap(makeham_integral(A, B, c, x, delta));
   // At the highest ages with large B and c the survival probability
   // underflows to 0 at once: nothing is left to value or to charge for.

@@ -13,7 +13,7 @@ namespace {
 V thiele_equation(const V& k, const V& mu) {
   return function([k, mu](const PyVec& args) {
     V m = args.empty() ? V() : V(args[0]);
-    V e = math("exp", -k * m);
+    V e = exp(-k * m);
     V a = (1.0 - e) / k;
     V A = mu * a + e;
     return tuple({A, a});

@@ -43,7 +43,7 @@ V clean(const V& x) {
     default: break;
   }
   if (x == 0) return 0.0;
-  if (!math("isfinite", x)) return x;
+  if (!isfinite(x)) return x;
   V digits(format(x, ".12g"));
   return float_(digits) + 0.0;
 }

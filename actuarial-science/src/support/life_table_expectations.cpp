@@ -12,7 +12,7 @@ V survival(const V& q) {
   V kp = list({1.0});
   for (V qk : iterate(q)) {
     V last = kp[-1];
-    method(kp, "append", {last * (1.0 - qk)});
+    append(kp, last * (1.0 - qk));
   }
   return kp;
 }

@@ -44,8 +44,8 @@ V survival(const V& A, const V& B, const V& c, const V& x, const V& t) {
   V u = (-A) * t;
   V v = B * pow(c, x);
   V w = pow(c, t) - 1.0;
-  V q = (v * w) / math("log", c);
-  return math("exp", u - q);
+  V q = (v * w) / log(c);
+  return exp(u - q);
 }
 
 // The survival probability inside the integral. With c above about 1.426,
@@ -89,11 +89,11 @@ PyResult makeham_integral(const V& A, const V& B, const V& c, const V& x, const 
       V panel = 0.0;
       for (std::size_t k = 0; k < rule.nodes.size(); ++k) {
         V s = a + (h * (rule.nodes[k] + 1.0)) / 2.0;
-        panel += (rule.weights[k] * math("exp", (-delta) * s)) * survival_within_reach(A, B, c, x, s);
+        panel += (rule.weights[k] * exp((-delta) * s)) * survival_within_reach(A, B, c, x, s);
       }
       total += (panel * h) / 2.0;
       a += h;
-      V at_end = math("exp", (-delta) * a) * survival_within_reach(A, B, c, x, a);
+      V at_end = exp((-delta) * a) * survival_within_reach(A, B, c, x, a);
       if (at_end < 1e-18 * total) return total;
       // Past a discounted survival of 0 nothing more is added; without
       // this the test above never holds while the total is still 0.

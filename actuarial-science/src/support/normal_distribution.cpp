@@ -15,13 +15,13 @@ constexpr double kPi = 3.141592653589793;
 
 V lower_tail(const V& x) {
   V arg = -x;
-  arg = arg / math("sqrt", 2.0);
-  return 0.5 * math("erfc", arg);
+  arg = arg / sqrt(2.0);
+  return 0.5 * erfc(arg);
 }
 
 V upper_tail(const V& x) {
-  V arg = x / math("sqrt", 2.0);
-  return 0.5 * math("erfc", arg);
+  V arg = x / sqrt(2.0);
+  return 0.5 * erfc(arg);
 }
 
 // Acklam's coefficients, as published; split point 0.02425.
@@ -63,8 +63,8 @@ V horner_plus_one(const V& coefficients, int count, const V& t) {
 // q = sqrt(-2.0 * log(tail)).
 V tail_variable(const V& tail) {
   V minus_two = -V(2.0);
-  V product = minus_two * math("log", tail);
-  return math("sqrt", product);
+  V product = minus_two * log(tail);
+  return sqrt(product);
 }
 
 V tail_ratio(const V& q) {
@@ -99,9 +99,9 @@ V halley_step(const V& x, const V& p) {
     V complement = 1.0 - p;
     e = complement - upper_tail(x);
   }
-  V u = e * math("sqrt", V(2.0) * kPi);
+  V u = e * sqrt(V(2.0) * kPi);
   V square = x * x;
-  u = u * math("exp", square / 2.0);
+  u = u * exp(square / 2.0);
   V correction = x * u;
   correction = correction / 2.0;
   correction = 1.0 + correction;
@@ -119,8 +119,8 @@ PyResult normal_density(const V& x) {
     V exponent = -V(0.5);
     exponent = exponent * x;
     exponent = exponent * x;
-    V num = math("exp", exponent);
-    return num / math("sqrt", V(2.0) * kPi);
+    V num = exp(exponent);
+    return num / sqrt(V(2.0) * kPi);
   });
 }
 

@@ -62,7 +62,7 @@ bool finite(const V& x) {
     case Kind::Int: return true;
     case Kind::Float: return std::isfinite(x.get().as_float());
     // A big int beyond the double range fails its conversion with Overflow.
-    case Kind::BigInt: return static_cast<bool>(math("isfinite", x));
+    case Kind::BigInt: return static_cast<bool>(isfinite(x));
     default: return false;  // bools, texts, Fractions, containers
   }
 }

@@ -4,6 +4,8 @@
 
 #include "body/body.hpp"
 #include "py/work.hpp"
+#include "pymath/math_module.hpp"
+#include "test_support/body_values.hpp"
 
 namespace qv {
 namespace {
@@ -100,6 +102,42 @@ TEST(Body, LiteralTextsShareTheirStrAndBuffersKeepTheirText) {
   // length by the array's form.
   char full[4] = {'a', 'b', '\0', 'x'};
   EXPECT_EQ(V(full).get().str(), "ab");
+}
+
+// Each typed function is the module's function of its own name: the same
+// value, the same error. At 0.25 every function gives another value, so a
+// function wired to a neighbour's name shows.
+TEST(Body, EachMathFunctionIsTheModulesFunctionOfItsName) {
+  using namespace test_support::body_values;
+  struct Function {
+    const char* name;
+    V (*call)(const V&);
+  };
+  const Function functions[] = {
+      {"sqrt", body::sqrt},   {"exp", body::exp},       {"expm1", body::expm1}, {"log", body::log},
+      {"log1p", body::log1p}, {"lgamma", body::lgamma}, {"erfc", body::erfc},   {"isfinite", body::isfinite},
+  };
+  const V arguments[] = {F(0.25), F(-1.0), F(0.0), F(710.0), F(kNaN), F(kInf), I(4), Q(1, 4), Big10(400), S("x")};
+  for (const Function& f : functions) {
+    for (const V& x : arguments) {
+      EXPECT_EQ(show(body::run_body([&] { return f.call(x); })), show(py_math_call(f.name, x.get())))
+          << f.name << "(" << show(x.get()) << ")";
+    }
+  }
+}
+
+TEST(Body, AppendGrowsTheListItselfAndRefusesATuple) {
+  using namespace test_support::body_values;
+  V xs = L({I(1)});
+  V same = xs;
+  body::append(xs, F(2.5));
+  EXPECT_EQ(show(same.get()), "[1, 2.5]");
+
+  PyResult tuple = body::run_body([] {
+    body::append(T({I(1)}), I(2));
+    return V();
+  });
+  EXPECT_EQ(show(tuple), "Unsupported: method .append");
 }
 
 }  // namespace
