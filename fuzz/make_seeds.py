@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes the seed inputs of fuzz/corpus/<target>/ from the worked examples
-of the model data and the manifest, plus edge cases written here.
+of the model data and the manifest, plus edge cases written here. The
+manifest and the catalogue index are merged with the model data as the build
+merges them (cmake -P).
 
     python3 fuzz/make_seeds.py
 
@@ -11,6 +13,8 @@ import hashlib
 import json
 import pathlib
 import struct
+import subprocess
+import tempfile
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 CORPUS = ROOT / "fuzz" / "corpus"
@@ -146,14 +150,30 @@ def edge_seeds():
             "A-B-C", ";", ",,", "A–B 4.5e-3; B–C 2", "Ä-Ö 1", "A-B 4 5", "  ", "A\tB\t3"]
 
 
-def manifest_seeds():
+def merged_documents():
+    """The manifest and the catalogue index as the build writes them: the
+    desktop's documents completed from the model data."""
+    desktop = ROOT / "desktop"
+    with tempfile.TemporaryDirectory() as folder:
+        out = pathlib.Path(folder)
+        subprocess.run(["cmake", f"-DHEADER={desktop / 'data' / 'manifest.json'}",
+                        f"-DDATA_DIR={desktop / 'data' / 'manifest'}", f"-DTOPICS={'|'.join(TOPICS)}",
+                        f"-DMODEL_DATA_DIR={DATA}", f"-DOUTPUT={out / 'manifest.json'}",
+                        f"-DINDEX={desktop / 'data' / 'catalogue_index.json'}",
+                        f"-DINDEX_OUTPUT={out / 'catalogue_index.json'}",
+                        "-P", str(desktop / "cmake" / "merge_manifest.cmake")], check=True)
+        return (json.loads((out / "manifest.json").read_text()),
+                json.loads((out / "catalogue_index.json").read_text()))
+
+
+def manifest_seeds(merged):
     header = json.loads((ROOT / "desktop" / "data" / "manifest.json").read_text())
     out = [compact(header)]
     for topic in ["interest", "credibility", "loss_models"]:
-        records = json.loads((ROOT / "desktop" / "data" / "manifest" / f"{topic}.json").read_text())
-        keys = list(records)[:2]
+        own = json.loads((ROOT / "desktop" / "data" / "manifest" / f"{topic}.json").read_text())
+        keys = list(own)[:2]
         doc = dict(header)
-        doc["caps"] = {k: records[k] for k in keys}
+        doc["caps"] = {k: merged["caps"][k] for k in keys}
         doc["explain"] = {keys[0]: {"standard": "Standard {x}", "short": "Short"}}
         out.append(compact(doc))
     small = dict(header)
@@ -163,8 +183,7 @@ def manifest_seeds():
     return out
 
 
-def index_seeds():
-    doc = json.loads((ROOT / "desktop" / "data" / "catalogue_index.json").read_text())
+def index_seeds(doc):
     first = dict(doc[0])
     first["topics"] = [{"name": t["name"], "caps": t["caps"][:2]} for t in first["topics"][:3]]
     other = dict(first, id="m", topics=[{"name": "T", "caps": [["a", "A", "procedure"], ["b", "B", "formula"]]}])
@@ -216,8 +235,9 @@ def main():
                                   "whole life insurance premium", "Buhlmann", "q_x l_x", "", "ÄÖ", "a b c d e f g"]] +
           [bytes([0]) + b"annuity", b"\xff" + b"value"])
     write("model_data_fuzz", model_seeds(docs))
-    write("manifest_fuzz", manifest_seeds())
-    write("catalogue_index_fuzz", index_seeds())
+    manifest, index = merged_documents()
+    write("manifest_fuzz", manifest_seeds(manifest))
+    write("catalogue_index_fuzz", index_seeds(index))
     write("py_format_fuzz", format_seeds())
     write("unit_text_fuzz", unit_texts(docs))
     write("regex_fuzz", regex_seeds())

@@ -43,8 +43,8 @@ constexpr bool keys_are_distinct() {
   }
   return true;
 }
-static_assert(kProcedureCount == 91);
 static_assert(keys_are_distinct(), "a key is in two rows");
+static_assert(kProcedureCount <= 255, "the index by length keeps positions in bytes");
 
 // The entries grouped by key length: those of length L are
 // order[start[L - 12]] up to order[start[L - 11]].

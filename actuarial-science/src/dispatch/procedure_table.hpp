@@ -8,7 +8,7 @@
 
 namespace qv::act {
 
-// All 91 procedures of the model, in key order.
+// Every procedure of the model, in key order.
 std::span<const ProcedureEntry> procedure_table();
 
 // The entry of exactly this key (bytes compared, case included), or nullptr.

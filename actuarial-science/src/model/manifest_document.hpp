@@ -1,7 +1,8 @@
 #pragma once
 // The model's manifest, compiled into the program: the desktop's
 // data/manifest.json with every topic's capability records
-// (data/manifest/<topic>.json) merged in at build time.
+// (data/manifest/<topic>.json), completed from the model data, merged in at
+// build time.
 #include <string_view>
 
 namespace qv::act {
