@@ -40,7 +40,12 @@ foreach(case IN LISTS cases)
   get_filename_component(name "${case}" NAME)
   set(toy "${OUT}/${name}")
   file(COPY "${CASES}/toy/" DESTINATION "${toy}")
-  file(COPY "${case}/" DESTINATION "${toy}")
+  # file(COPY) passes over a file whose copy has the same time stamp, as a
+  # fresh checkout gives: the case's files are copied over the toy's always.
+  file(GLOB_RECURSE own RELATIVE "${case}" "${case}/*")
+  foreach(file IN LISTS own)
+    file(COPY_FILE "${case}/${file}" "${toy}/${file}")
+  endforeach()
   file(STRINGS "${case}/expect.txt" expected)
   merge("${toy}" "${toy}/merged")
   string(FIND "${error}" "${expected}" found)
