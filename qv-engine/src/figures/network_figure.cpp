@@ -34,7 +34,7 @@ struct EdgeSource {
   bool given = false;
 };
 
-const CoercedValue* coerced(const FigureContext& context, const NamedInput& in, const char* type,
+const CoercedValue* coerced(const FigureContext& context, const NamedInput& in, InputType type,
                             std::optional<CoercedValue>& holder) {
   const FigureInputSpec* spec = context.spec_of(in.name);
   if (!spec || spec->type != type || !spec->declaration) return nullptr;
@@ -48,7 +48,7 @@ const CoercedValue* coerced(const FigureContext& context, const NamedInput& in, 
 std::optional<EdgeSource> given_edges(const FigureContext& context) {
   for (const NamedInput& in : context.inputs) {
     std::optional<CoercedValue> holder;
-    const CoercedValue* v = coerced(context, in, "edges", holder);
+    const CoercedValue* v = coerced(context, in, InputType::Edges, holder);
     if (!v || v->tag() != CoercedValue::Tag::Edges) continue;
     const auto& edges = std::get<std::vector<Edge>>(v->data);
     if (edges.empty()) return std::nullopt;
@@ -141,7 +141,7 @@ class Network {
   void read_coordinates() {
     for (const NamedInput& in : context_.inputs) {
       std::optional<CoercedValue> holder;
-      const CoercedValue* v = coerced(context_, in, "matrix", holder);
+      const CoercedValue* v = coerced(context_, in, InputType::Matrix, holder);
       if (!v || v->tag() != CoercedValue::Tag::Matrix) continue;
       const auto& rows = std::get<CoercedValue::Matrix>(v->data);
       if (rows.empty() || rows.front().size() != 2) continue;
@@ -194,9 +194,9 @@ class Network {
       if (!spec) continue;
       const std::string text = input_text(in.value).value_or("");
       std::vector<std::string> pieces;
-      if (spec->type == "text" || spec->type == "integer" || spec->type == "vector") {
+      if (spec->type == InputType::Text || spec->type == InputType::Integer || spec->type == InputType::Vector) {
         pieces = split_list_items(text);
-      } else if (spec->type == "number") {
+      } else if (spec->type == InputType::Number) {
         pieces.emplace_back(trim_white_space(text));
       } else {
         continue;

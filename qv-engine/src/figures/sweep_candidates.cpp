@@ -61,7 +61,7 @@ std::vector<std::string> edge_node_names(const FigureContext& context) {
   std::vector<std::string> names;
   for (const NamedInput& in : context.inputs) {
     const FigureInputSpec* spec = context.spec_of(in.name);
-    if (!spec || spec->type != "edges") continue;
+    if (!spec || spec->type != InputType::Edges) continue;
     const auto* edges = coerced_as<std::vector<Edge>>(*spec, in.value);
     if (!edges) continue;
     for (std::size_t i = 0; i < edges->size() && i < 200; ++i)
@@ -73,14 +73,14 @@ std::vector<std::string> edge_node_names(const FigureContext& context) {
 
 void gather_one(const NamedInput& in, const FigureInputSpec& spec, std::vector<SweepCandidate>& s,
                 std::vector<SweepCandidate>& t, std::vector<SweepCandidate>& m) {
-  const std::string& type = spec.type;
-  if (type == "text") {
+  const InputType type = spec.type;
+  if (type == InputType::Text) {
     const std::optional<std::string> text = input_text(in.value);
     if (!text || text->size() > 400 || parse_assignments(*text) || parse_bool_formula(*text)) return;
     text_candidates(in.name, *text, t);
     return;
   }
-  if (type == "integer" || type == "number") {
+  if (type == InputType::Integer || type == InputType::Number) {
     const std::optional<std::string> text = input_text(in.value);
     if (!text) return;
     const std::optional<NumberAndUnit> read = split_number_unit(*text);
@@ -91,7 +91,7 @@ void gather_one(const NamedInput& in, const FigureInputSpec& spec, std::vector<S
     c.lower = spec.lower;
     c.upper = spec.upper;
     c.label = spec.label();
-    if (type == "integer") {
+    if (type == InputType::Integer) {
       if (!read->unit.empty() || read->number != std::trunc(read->number) || std::fabs(read->number) > 1e15) return;
       c.integer = true;
     } else {
@@ -101,7 +101,7 @@ void gather_one(const NamedInput& in, const FigureInputSpec& spec, std::vector<S
     s.push_back(std::move(c));
     return;
   }
-  if (type == "vector") {
+  if (type == InputType::Vector) {
     const auto* values = coerced_as<std::vector<double>>(spec, in.value);
     if (!values || values->empty() || values->size() > 64) return;
     for (std::size_t i = 0; i < values->size() && i < 6; ++i) {
@@ -117,7 +117,7 @@ void gather_one(const NamedInput& in, const FigureInputSpec& spec, std::vector<S
     }
     return;
   }
-  if (type == "matrix") {
+  if (type == InputType::Matrix) {
     const auto* rows = coerced_as<CoercedValue::Matrix>(spec, in.value);
     if (!rows || rows->empty() || rows->front().empty()) return;
     const std::size_t columns = rows->front().size();
