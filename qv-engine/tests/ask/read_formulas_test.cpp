@@ -103,5 +103,25 @@ TEST(ReadFormulas, TheAskEntryPrefersACompleteFormulaReading) {
   EXPECT_NE(none.find("message")->as_string().find("the question does not name a result"), std::string::npos);
 }
 
+// A note on the wording doubts the procedure readings too; a stated list or
+// a quantity left unnamed concerns the formula readings alone.
+TEST(ReadFormulas, OnlyWordingNotesDoubtTheProcedureReadings) {
+  Pack model = ask_test::relation_model();
+  model.native = [](std::string_view, const NativeArgs&) {
+    return NativeOutcome::done({{"y", JsonValue::number(1.0)}}, 0.0);
+  };
+  const ReaderIndex index = build_reader_index(model);
+  const auto message = [&](const char* question) {
+    const JsonValue a = ask_question(model, question, &index);
+    EXPECT_EQ(a.find("capability")->as_string(), "act_other") << json_write(a);
+    return a.find("message")->as_string();
+  };
+  const std::string listed = message("Table: x = 3, [1, 2]");
+  EXPECT_EQ(listed.find("a list of values"), std::string::npos) << listed;
+  EXPECT_EQ(listed.find("the asked quantity is not named"), std::string::npos) << listed;
+  const std::string worded = message("Final speed table: x = 3 with air resistance");
+  EXPECT_NE(worded.find("; the wording 'air resistance' is not read by this reader)"), std::string::npos) << worded;
+}
+
 }  // namespace
 }  // namespace qv::ask
