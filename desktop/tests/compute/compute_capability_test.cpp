@@ -51,12 +51,13 @@ TEST(ComputeRequest, UnitsTargetsAndTrimming) {
 }
 
 TEST(ComputeRequest, ExplanationValuesAreTyped) {
+  constexpr InputType number = InputType::Number, boolean = InputType::Boolean;
   const std::tuple<InputType, const char*, const char*> cases[] = {
-      {InputType::Number, "0.05", "0.05"},       {InputType::Number, "5", "5"},          {InputType::Number, "007", "7"},
-      {InputType::Number, "+007", "7"},          {InputType::Number, "-000", "-0"},      {InputType::Number, "-12", "-12"},
-      {InputType::Number, "5.", "5.0"},          {InputType::Number, "1e-7", "1e-7"},    {InputType::Number, ".5", "0.5"},
-      {InputType::Number, "1e999", "\"1e999\""}, {InputType::Number, "12abc", "\"12abc\""}, {InputType::Number, "true", "\"true\""},
-      {InputType::Boolean, "TrUe", "true"},      {InputType::Boolean, "FALSE", "false"}, {InputType::Number, "-", "\"-\""},
+      {number, "0.05", "0.05"},       {number, "5", "5"},          {number, "007", "7"},
+      {number, "+007", "7"},          {number, "-000", "-0"},      {number, "-12", "-12"},
+      {number, "5.", "5.0"},          {number, "1e-7", "1e-7"},    {number, ".5", "0.5"},
+      {number, "1e999", "\"1e999\""}, {number, "12abc", "\"12abc\""}, {number, "true", "\"true\""},
+      {boolean, "TrUe", "true"},      {boolean, "FALSE", "false"}, {number, "-", "\"-\""},
   };
   for (const auto& [kind, text, json] : cases) {
     EXPECT_EQ(json_write(typed_value(kind, text)), json) << input_type_name(kind) << " " << text;

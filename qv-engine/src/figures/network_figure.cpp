@@ -34,6 +34,22 @@ struct EdgeSource {
   bool given = false;
 };
 
+// The texts an input of this type may name nodes with: the items of a list
+// or a text, or one number's text; nothing for the other types.
+std::optional<std::vector<std::string>> node_pieces(InputType type, const std::string& text) {
+  switch (type) {
+    case InputType::Text:
+    case InputType::Integer:
+    case InputType::Vector: return split_list_items(text);
+    case InputType::Number: return std::vector<std::string>{std::string(trim_white_space(text))};
+    case InputType::Matrix:
+    case InputType::Choice:
+    case InputType::Boolean:
+    case InputType::Edges: return std::nullopt;
+  }
+  return std::nullopt;  // not reached: every enumerator is listed above
+}
+
 const CoercedValue* coerced(const FigureContext& context, const NamedInput& in, InputType type,
                             std::optional<CoercedValue>& holder) {
   const FigureInputSpec* spec = context.spec_of(in.name);
@@ -192,15 +208,9 @@ class Network {
       if (in.name == source_.name) continue;
       const FigureInputSpec* spec = context_.spec_of(in.name);
       if (!spec) continue;
-      const std::string text = input_text(in.value).value_or("");
-      std::vector<std::string> pieces;
-      if (spec->type == InputType::Text || spec->type == InputType::Integer || spec->type == InputType::Vector) {
-        pieces = split_list_items(text);
-      } else if (spec->type == InputType::Number) {
-        pieces.emplace_back(trim_white_space(text));
-      } else {
-        continue;
-      }
+      const std::optional<std::vector<std::string>> named = node_pieces(spec->type, input_text(in.value).value_or(""));
+      if (!named) continue;
+      const std::vector<std::string>& pieces = *named;
       const bool all_nodes =
           std::all_of(pieces.begin(), pieces.end(), [&](const std::string& p) { return is_node(p); });
       if (pieces.empty() || pieces.size() >= nodes_.size() || !all_nodes) continue;
