@@ -4,10 +4,12 @@
 
 #include <charconv>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "app_fonts.hpp"
 #include "app_theme.hpp"
+#include "engine/outcome.hpp"
 #include "pages/page_helpers.hpp"
 
 namespace qv::app {
@@ -21,16 +23,21 @@ void value_row(const qv::desk::ValueRow& row, const Palette& palette, std::size_
 }  // namespace
 
 // The engine answers a missing input with NEEDS_INPUT; it is shown under the
-// heading meant for a missing value.
-std::string_view outcome_heading(std::string_view outcome) {
-  if (outcome == "SOLVED") return "Answer";
-  if (outcome == "MISSING_INPUT" || outcome == "NEEDS_INPUT") return "A value is missing";
-  if (outcome == "NO_SOLUTION") return "No admissible answer";
-  if (outcome == "INVALID_INPUT") return "An input cannot be used";
-  if (outcome == "UNRECOGNIZED_FORMAT") return "Not understood";
-  if (outcome == "AMBIGUOUS") return "More than one reading";
-  if (outcome == "OUT_OF_SCOPE") return "Outside this model";
-  return "Not computed";
+// heading meant for a missing value. A code the engine does not write gets
+// the heading of an internal error.
+std::string_view outcome_heading(std::string_view code) {
+  const std::optional<Outcome> outcome = outcome_named(code);
+  if (!outcome) return "Not computed";
+  switch (*outcome) {
+    case Outcome::Solved: return "Answer";
+    case Outcome::NeedsInput: return "A value is missing";
+    case Outcome::InvalidInput: return "An input cannot be used";
+    case Outcome::UnrecognizedFormat: return "Not understood";
+    case Outcome::Ambiguous: return "More than one reading";
+    case Outcome::OutOfScope: return "Outside this model";
+    case Outcome::InternalError: return "Not computed";
+  }
+  return "Not computed";  // not reached: every enumerator is listed above
 }
 
 std::string elapsed_text(double ms) {

@@ -55,9 +55,9 @@ void field_widget(FormField& field, std::size_t position, const std::optional<st
   const float main_width = std::max(ImGui::GetContentRegionAvail().x - unit_width - 8.0f, 60.0f);
   ImGui::PushID(static_cast<int>(position));
   ImGui::PushID(field.name.c_str());
-  if (field.kind == "boolean" || field.kind == "choice") {
+  if (field.kind == InputType::Boolean || field.kind == InputType::Choice) {
     static const std::vector<std::string> kBoolean = {"true", "false"};
-    const std::vector<std::string>& choices = field.kind == "boolean" ? kBoolean : field.choices;
+    const std::vector<std::string>& choices = field.kind == InputType::Boolean ? kBoolean : field.choices;
     ImGui::SetNextItemWidth(main_width);
     if (ImGui::BeginCombo("##choice", choice_shown_text(field).c_str())) {
       choice_menu(field, choices);
@@ -159,8 +159,8 @@ std::string choice_shown_text(const qv::desk::FormField& field) {
 }
 
 std::string field_hint(const qv::desk::FormField& field) {
-  if (field.kind == "vector") return "e.g. 1, 2, 3";
-  if (field.kind == "matrix") return "e.g. [[1, 2], [3, 4]]";
+  if (field.kind == InputType::Vector) return "e.g. 1, 2, 3";
+  if (field.kind == InputType::Matrix) return "e.g. [[1, 2], [3, 4]]";
   return field.required ? "" : "leave empty for the default";
 }
 

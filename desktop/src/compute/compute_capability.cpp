@@ -139,7 +139,7 @@ void shape(ComputeResult& r, const JsonValue& answer, const act::ModelEntry& ent
            const JsonValue& explain_inputs) {
   const auto* outcome = text_member(answer, "outcome");
   r.outcome = outcome ? *outcome : "INTERNAL_ERROR";
-  r.solved = r.outcome == "SOLVED";
+  r.solved = outcome_named(r.outcome) == Outcome::Solved;
   if (const auto* m = text_member(answer, "message")) r.message = *m;
   const bool ours = entry.id == "actuarial_science";
   const Manifest* manifest = ours ? &load_manifest(0) : nullptr;
@@ -165,8 +165,8 @@ void shape(ComputeResult& r, const JsonValue& answer, const act::ModelEntry& ent
 
 }  // namespace
 
-JsonValue typed_value(std::string_view kind, std::string_view text) {
-  if (kind == "boolean" && (equals_ascii_folded(text, "true") || equals_ascii_folded(text, "false"))) {
+JsonValue typed_value(InputType kind, std::string_view text) {
+  if (kind == InputType::Boolean && (equals_ascii_folded(text, "true") || equals_ascii_folded(text, "false"))) {
     return JsonValue::boolean(equals_ascii_folded(text, "true"));
   }
   if (auto i = integer_value(text)) return *i;

@@ -21,7 +21,7 @@ ComputeResult shape_result(std::string_view answer_text, const act::ModelEntry& 
                            const ComputeRequest& request);
 
 // The value an explanation sees for a typed text (a boolean only for a field
-// of kind "boolean", a number for an integer or decimal text, else the text).
-JsonValue typed_value(std::string_view kind, std::string_view text);
+// of kind boolean, a number for an integer or decimal text, else the text).
+JsonValue typed_value(InputType kind, std::string_view text);
 
 }  // namespace qv::desk

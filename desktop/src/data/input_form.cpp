@@ -37,7 +37,7 @@ CapabilityForm formula_form(const Pack& pack, const Relation& rel, const CapData
     f.name = sym.name;
     f.label = sym.desc.empty() ? spaced(sym.kind) : sym.desc;
     f.unit = kind_unit(pack.kinds, sym.kind);
-    f.kind = "number";
+    f.kind = InputType::Number;
     f.required = !sym.default_.has_value();
     set_starting_texts(f, cap);
     form.fields.push_back(std::move(f));
@@ -61,7 +61,7 @@ CapabilityForm procedure_form(const Pack& pack, const Procedure& proc, const Cap
     f.name = in.symbol;
     f.label = in.meaning;
     f.unit = kind_unit(pack.kinds, in.kind);
-    f.kind = in.type.empty() ? "number" : in.type;
+    f.kind = in.type;
     f.choices = in.choices;
     f.required = in.required;
     set_starting_texts(f, cap);

@@ -17,7 +17,7 @@ struct FormField {
   std::string name;
   std::string label;
   std::string unit;  // "" and "1" both mean: no unit
-  std::string kind;  // "number", "integer", "vector", "matrix", "choice", "boolean"...
+  InputType kind = InputType::Number;
   std::vector<std::string> choices;
   std::string value;
   std::string unit_text;

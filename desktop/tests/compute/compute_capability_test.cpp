@@ -11,13 +11,13 @@ namespace {
 const act::ModelEntry& entry() { return act::actuarial_science_entry(); }
 
 FormField field(std::string name, std::string value, std::string unit = "", std::string unit_text = "",
-                std::string kind = "number") {
+                InputType kind = InputType::Number) {
   FormField f;
   f.name = std::move(name);
   f.value = std::move(value);
   f.unit = std::move(unit);
   f.unit_text = std::move(unit_text);
-  f.kind = std::move(kind);
+  f.kind = kind;
   return f;
 }
 
@@ -51,15 +51,16 @@ TEST(ComputeRequest, UnitsTargetsAndTrimming) {
 }
 
 TEST(ComputeRequest, ExplanationValuesAreTyped) {
-  const std::tuple<const char*, const char*, const char*> cases[] = {
-      {"number", "0.05", "0.05"},       {"number", "5", "5"},          {"number", "007", "7"},
-      {"number", "+007", "7"},          {"number", "-000", "-0"},      {"number", "-12", "-12"},
-      {"number", "5.", "5.0"},          {"number", "1e-7", "1e-7"},    {"number", ".5", "0.5"},
-      {"number", "1e999", "\"1e999\""}, {"number", "12abc", "\"12abc\""}, {"number", "true", "\"true\""},
-      {"boolean", "TrUe", "true"},      {"boolean", "FALSE", "false"}, {"number", "-", "\"-\""},
+  constexpr InputType number = InputType::Number, boolean = InputType::Boolean;
+  const std::tuple<InputType, const char*, const char*> cases[] = {
+      {number, "0.05", "0.05"},       {number, "5", "5"},          {number, "007", "7"},
+      {number, "+007", "7"},          {number, "-000", "-0"},      {number, "-12", "-12"},
+      {number, "5.", "5.0"},          {number, "1e-7", "1e-7"},    {number, ".5", "0.5"},
+      {number, "1e999", "\"1e999\""}, {number, "12abc", "\"12abc\""}, {number, "true", "\"true\""},
+      {boolean, "TrUe", "true"},      {boolean, "FALSE", "false"}, {number, "-", "\"-\""},
   };
   for (const auto& [kind, text, json] : cases) {
-    EXPECT_EQ(json_write(typed_value(kind, text)), json) << kind << " " << text;
+    EXPECT_EQ(json_write(typed_value(kind, text)), json) << input_type_name(kind) << " " << text;
   }
   auto form = accumulated({field("P", " 1000 ")});
   EXPECT_EQ(json_write(build_request(form).explain_inputs), R"({"P":{"value":1000,"unit":""}})");

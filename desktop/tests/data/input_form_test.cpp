@@ -38,7 +38,7 @@ TEST(InputForm, ProcedureFormStartsFromTheWorkedExample) {
     const FormField& f = form->fields[k];
     EXPECT_EQ(f.name, names[k]);
     EXPECT_EQ(f.label, labels[k]);
-    EXPECT_EQ(f.kind, "number");
+    EXPECT_EQ(f.kind, InputType::Number);
     EXPECT_EQ(f.unit, "");
     EXPECT_EQ(f.unit_text, "");
     EXPECT_EQ(f.example_unit, "");
@@ -53,22 +53,22 @@ TEST(InputForm, ChoiceVectorAndMatrixFields) {
   ASSERT_TRUE(age);
   ASSERT_GE(age->fields.size(), 3u);
   EXPECT_EQ(age->fields[2].name, "assumption");
-  EXPECT_EQ(age->fields[2].kind, "choice");
+  EXPECT_EQ(age->fields[2].kind, InputType::Choice);
   EXPECT_EQ(age->fields[2].choices, (std::vector<std::string>{"udd", "constant_force", "balducci"}));
   EXPECT_EQ(age->fields[2].value, "udd");
 
   auto km = build_form_from(pack(), examples(), "act_kaplan_meier");
   ASSERT_TRUE(km);
   ASSERT_GE(km->fields.size(), 2u);
-  EXPECT_EQ(km->fields[0].kind, "vector");
-  EXPECT_EQ(km->fields[1].kind, "vector");
+  EXPECT_EQ(km->fields[0].kind, InputType::Vector);
+  EXPECT_EQ(km->fields[1].kind, InputType::Vector);
   EXPECT_EQ(km->fields[0].value, "1, 2, 2, 3, 5");
   EXPECT_EQ(km->fields[1].value, "1, 1, 0, 1, 0");
 
   auto cl = build_form_from(pack(), examples(), "act_chain_ladder_reserve");
   ASSERT_TRUE(cl);
   ASSERT_EQ(cl->fields.size(), 1u);
-  EXPECT_EQ(cl->fields[0].kind, "matrix");
+  EXPECT_EQ(cl->fields[0].kind, InputType::Matrix);
   EXPECT_EQ(cl->fields[0].value, "100 150 175; 110 168 0; 120 0 0");
 }
 
@@ -86,7 +86,7 @@ TEST(InputForm, EmptyManifestLeavesStartingTextsEmpty) {
   for (const auto& f : form->fields) {
     EXPECT_EQ(f.value, "");
     EXPECT_EQ(f.unit_text, "");
-    EXPECT_EQ(f.kind, "number");
+    EXPECT_EQ(f.kind, InputType::Number);
   }
 }
 

@@ -14,7 +14,7 @@ namespace {
 using qv::desk::CapabilityForm;
 using qv::desk::FormField;
 
-FormField field(const char* name, const char* kind, bool required = true, const char* unit = "") {
+FormField field(const char* name, InputType kind, bool required = true, const char* unit = "") {
   FormField f;
   f.name = name;
   f.label = std::string("label of ") + name;
@@ -35,7 +35,7 @@ TEST(FormColumns, Per330PointsUpToThree) {
 
 TEST(ShownFields, TheTargetsFieldIsLeftOut) {
   CapabilityForm form;
-  form.fields = {field("P", "number"), field("i", "number"), field("t", "number")};
+  form.fields = {field("P", InputType::Number), field("i", InputType::Number), field("t", InputType::Number)};
   EXPECT_EQ(shown_field_positions(form), (std::vector<std::size_t>{0, 1, 2}));
   form.target = "i";
   EXPECT_EQ(shown_field_positions(form), (std::vector<std::size_t>{0, 2}));
@@ -47,7 +47,7 @@ TEST(ShownFields, TheTargetsFieldIsLeftOut) {
 
 TEST(TargetChooser, ShownText) {
   CapabilityForm form;
-  form.fields = {field("P", "number"), field("i", "number")};
+  form.fields = {field("P", InputType::Number), field("i", InputType::Number)};
   EXPECT_EQ(target_shown_text(form), "");
   form.target = "i";
   EXPECT_EQ(target_shown_text(form), "i \u2014 label of i");
@@ -56,26 +56,26 @@ TEST(TargetChooser, ShownText) {
 }
 
 TEST(FieldWidgets, ChoiceTextsHintsAndUnitSlot) {
-  EXPECT_EQ(choice_shown_text(field("m", "choice", true)), "\u2014 choose \u2014");
-  EXPECT_EQ(choice_shown_text(field("m", "choice", false)), "\u2014 default \u2014");
-  FormField chosen = field("m", "choice", false);
+  EXPECT_EQ(choice_shown_text(field("m", InputType::Choice, true)), "\u2014 choose \u2014");
+  EXPECT_EQ(choice_shown_text(field("m", InputType::Choice, false)), "\u2014 default \u2014");
+  FormField chosen = field("m", InputType::Choice, false);
   chosen.value = "annual";
   EXPECT_EQ(choice_shown_text(chosen), "annual");
 
-  EXPECT_EQ(field_hint(field("q", "vector")), "e.g. 1, 2, 3");
-  EXPECT_EQ(field_hint(field("q", "vector", false)), "e.g. 1, 2, 3");
-  EXPECT_EQ(field_hint(field("c", "matrix")), "e.g. [[1, 2], [3, 4]]");
-  EXPECT_EQ(field_hint(field("x", "number", false)), "leave empty for the default");
-  EXPECT_EQ(field_hint(field("x", "integer", true)), "");
+  EXPECT_EQ(field_hint(field("q", InputType::Vector)), "e.g. 1, 2, 3");
+  EXPECT_EQ(field_hint(field("q", InputType::Vector, false)), "e.g. 1, 2, 3");
+  EXPECT_EQ(field_hint(field("c", InputType::Matrix)), "e.g. [[1, 2], [3, 4]]");
+  EXPECT_EQ(field_hint(field("x", InputType::Number, false)), "leave empty for the default");
+  EXPECT_EQ(field_hint(field("x", InputType::Integer, true)), "");
 
-  EXPECT_EQ(unit_slot_width(field("x", "number", true, "")), 0.0f);
-  EXPECT_EQ(unit_slot_width(field("x", "number", true, "1")), 0.0f);
-  EXPECT_EQ(unit_slot_width(field("x", "number", true, "USD")), 96.0f);
+  EXPECT_EQ(unit_slot_width(field("x", InputType::Number, true, "")), 0.0f);
+  EXPECT_EQ(unit_slot_width(field("x", InputType::Number, true, "1")), 0.0f);
+  EXPECT_EQ(unit_slot_width(field("x", InputType::Number, true, "USD")), 96.0f);
 }
 
 TEST(ResetForm, BackToTheWorkedExample) {
   CapabilityForm form;
-  form.fields = {field("P", "number", true, "USD"), field("i", "number")};
+  form.fields = {field("P", InputType::Number, true, "USD"), field("i", InputType::Number)};
   form.fields[0].example = "1000";
   form.fields[0].example_unit = "USD";
   form.fields[0].value = "5";
@@ -100,7 +100,7 @@ TEST(FormCard, EnterInAnInputBoxAsksToCompute) {
   test_support::HeadlessGui gui;
   CapabilityPage page;
   page.capability_id = "act_test";
-  page.input_form.fields = {field("P", "number", true, "USD"), field("i", "number")};
+  page.input_form.fields = {field("P", InputType::Number, true, "USD"), field("i", InputType::Number)};
   const Palette& palette = palette_for(false);
 
   for (const char* box : {"P", "i"}) {
@@ -121,7 +121,7 @@ TEST(FormCard, EnterInAnInputBoxAsksToCompute) {
 TEST(FormCard, EnterWithoutAFocusedBoxAsksNothingHere) {
   test_support::HeadlessGui gui;
   CapabilityPage page;
-  page.input_form.fields = {field("P", "number")};
+  page.input_form.fields = {field("P", InputType::Number)};
   FormRequests requests;
   gui.frame([&] { form_card(page, palette_for(true), std::nullopt, requests); });
   gui.frame([&] { form_card(page, palette_for(true), std::nullopt, requests); }, 1000.0f, true);

@@ -122,7 +122,7 @@ void write_debug_lines(const std::vector<Candidate>& candidates) {
 
 // Step 13: one reading answered, or the question found ambiguous or out of scope.
 JsonValue answer_candidates(const Pack& model, const ReaderIndex& index, const std::vector<Candidate>& candidates,
-                 const std::vector<std::string>& notes, const std::vector<RankedCapability>& ranked) {
+                 const std::vector<ReaderNote>& notes, const std::vector<RankedCapability>& ranked) {
   const auto best = std::find_if(candidates.begin(), candidates.end(), [](const Candidate& c) { return c.complete(); });
   if (best != candidates.end()) {
     const std::vector<const Candidate*> others = rivals(model, candidates, *best);
@@ -154,7 +154,7 @@ JsonValue answer_candidates(const Pack& model, const ReaderIndex& index, const s
       if (c.key != first.key && keys.size() < 4) keys.push_back(c.key);
     return build_ask_answer(model, first, "reader", alternatives_json(model, keys));
   }
-  const std::string detail = notes.empty() ? "" : " (" + joined(notes, "; ") + ")";
+  const std::string detail = notes.empty() ? "" : " (" + joined(note_texts(notes), "; ") + ")";
   JsonValue out = ask_error_object("OUT_OF_SCOPE", "No capability of this model reads this question" + detail +
                                                        ". Search the capabilities, or use a documented example.");
   out.set("alternatives", JsonValue::array(alternatives_json(model, first_ranked_keys(ranked, index, 4))));
@@ -173,7 +173,7 @@ JsonValue answer_by_readers(const Pack& model, const ReaderIndex& index, std::sp
                             "of the documented examples.");
   const float top = ranked.front().score;
   std::vector<Candidate> candidates;
-  std::vector<std::string> notes;
+  std::vector<ReaderNote> notes;
   if (!model.relations.empty()) {
     FormulaReading formulas = read_formulas(index, model, tokens, ranked);
     candidates = std::move(formulas.candidates);
@@ -186,8 +186,8 @@ JsonValue answer_by_readers(const Pack& model, const ReaderIndex& index, std::sp
     if (!p) continue;
     Candidate c = read_procedure(index, model, *p, tokens);
     c.score = ranked[k].score + c.bonus;
-    for (const std::string& note : notes)
-      if (note.size() > 10 && note.starts_with("the wording")) c.doubts.push_back(note);
+    for (const ReaderNote& note : notes)
+      if (note.kind == ReaderNote::Kind::Wording) c.doubts.push_back(note.text);
     candidates.push_back(std::move(c));
   }
   rank_candidates_sort(candidates);

@@ -9,6 +9,7 @@
 #include "ask/candidate.hpp"
 #include "ask/rank_capabilities.hpp"
 #include "ask/reader_index.hpp"
+#include "ask/reader_note.hpp"
 #include "ask/token.hpp"
 #include "json/json.hpp"
 #include "pack/pack.hpp"
@@ -35,7 +36,7 @@ JsonValue ask_question(const Pack& model, std::string_view question, const Reade
 // unless rivals or a dominant incomplete reading make it ambiguous, the
 // first incomplete one, or, with no candidate, out of scope.
 JsonValue answer_candidates(const Pack& model, const ReaderIndex& index, const std::vector<Candidate>& candidates,
-                            const std::vector<std::string>& notes, const std::vector<RankedCapability>& ranked);
+                            const std::vector<ReaderNote>& notes, const std::vector<RankedCapability>& ranked);
 
 // One group [(word, 1.0)] per new non-stop word of the tokens, at most `limit`.
 std::vector<TermGroup> question_words(std::span<const Token> tokens, std::size_t limit);

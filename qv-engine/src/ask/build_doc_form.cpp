@@ -14,6 +14,7 @@
 #include "ask/tokenize_question.hpp"
 #include "ask/trim_question.hpp"
 #include "ask/values_agree.hpp"
+#include "engine/outcome.hpp"
 #include "text/unicode.hpp"
 
 namespace qv::ask {
@@ -333,7 +334,7 @@ std::optional<DocForm> build_doc_form(const Pack& model, const JsonValue& questi
   form.tokens = trimmed_tokens(*q);
   form.unit_marks.assign(form.tokens.size(), false);
   if (const std::string* outcome = string_member(question, "outcome")) form.outcome = *outcome;
-  if (form.outcome != "SOLVED") return form;
+  if (outcome_named(form.outcome) != Outcome::Solved) return form;
 
   const std::string* key = string_member(question, "key");
   const JsonValue* inputs = question.find("inputs");

@@ -94,9 +94,7 @@ NameTerms name_terms(const ReaderIndex& index, const std::string& name) {
 
 void add_signatures(ReaderIndex& index, const Procedure& p) {
   index.signatures[input_signature(p.inputs, true)].push_back(p.key);
-  InputSignature all = input_signature(p.inputs, false);
-  all.push_back({"*", "all"});
-  index.signatures[std::move(all)].push_back(p.key);
+  index.signatures[input_signature(p.inputs, false)].push_back(p.key);
 }
 
 }  // namespace
@@ -110,9 +108,10 @@ void add_doc_field(std::vector<DocField>& fields, float weight, std::span<const 
 
 InputSignature input_signature(std::span<const InputSpec> inputs, bool required_only) {
   InputSignature out;
+  out.all = !required_only;
   for (const InputSpec& in : inputs)
-    if (in.required || !required_only) out.push_back({in.type.empty() ? "number" : in.type, in.kind});
-  std::stable_sort(out.begin(), out.end());
+    if (in.required || !required_only) out.inputs.push_back({in.type, in.kind});
+  std::stable_sort(out.inputs.begin(), out.inputs.end());
   return out;
 }
 

@@ -104,10 +104,8 @@ void add_group(const ReaderIndex& index, const InputSignature& signature, std::v
 void check_twin(const ReaderIndex& index, const Pack& model, const Procedure& p, std::span<const Token> tokens,
                 ReadingState& state) {
   // The two groups the index files this procedure under.
-  InputSignature all = input_signature(p.inputs, false);
-  all.push_back({"*", "all"});
   std::vector<std::string> keys;
-  add_group(index, all, keys);
+  add_group(index, input_signature(p.inputs, false), keys);
   add_group(index, input_signature(p.inputs, true), keys);
   if (keys.size() <= 1) return;
   const WordSet q = question_word_set(tokens);

@@ -25,7 +25,7 @@ struct StatedValue {
 // What every formula reading of one question shares.
 struct QuestionReading {
   Words question;
-  std::vector<std::string> notes;  // steps 1 to 3
+  std::vector<ReaderNote> notes;  // steps 1 to 3
   std::vector<StatedValue> values;
   Situations situations;
   WordSet asked;
@@ -34,7 +34,7 @@ struct QuestionReading {
   std::vector<ImpliedValue> implied;
 };
 
-std::vector<StatedValue> stated_values(std::span<const Token> tokens, std::vector<std::string>& notes) {
+std::vector<StatedValue> stated_values(std::span<const Token> tokens, std::vector<ReaderNote>& notes) {
   std::vector<StatedValue> values;
   for (std::size_t i = 0; i < tokens.size();) {
     const Token& t = tokens[i];
@@ -46,7 +46,7 @@ std::vector<StatedValue> stated_values(std::span<const Token> tokens, std::vecto
       i += extra + 1;
       continue;
     }
-    if (t.kind == TokenKind::List) notes.push_back("a list of values");
+    if (t.kind == TokenKind::List) notes.push_back({ReaderNote::Kind::StatedList, "a list of values"});
     ++i;
   }
   return values;
@@ -65,12 +65,14 @@ Words asked_word_list(std::span<const Token> tokens) {
 QuestionReading read_question(const Pack& model, std::span<const Token> tokens) {
   QuestionReading q;
   q.question = word_parts(tokens);
-  q.notes = wording_notes(q.question, model.terms);
+  for (std::string& note : wording_notes(q.question, model.terms))
+    q.notes.push_back({ReaderNote::Kind::Wording, std::move(note)});
   q.values = stated_values(tokens, q.notes);
   std::vector<Dim> dims;
   for (const StatedValue& v : q.values) dims.push_back(v.dim);
   q.situations = stated_situations(q.question, dims, model.kinds, model.terms);
-  for (std::string& note : role_default_notes(q.situations, model.terms)) q.notes.push_back(std::move(note));
+  for (std::string& note : role_default_notes(q.situations, model.terms))
+    q.notes.push_back({ReaderNote::Kind::Wording, std::move(note)});
   const Words asked = asked_word_list(tokens);
   for (const std::string& w : asked) {
     std::string n = normalize_word(w);
@@ -168,7 +170,7 @@ std::optional<Candidate> read_relation(const QuestionReading& q, const Pack& mod
       c.needs.push_back(s->name);
   for (const RelationSymbol& s : r.symbols)
     if (const auto it = placed.find(s.name); it != placed.end()) c.inputs.push_back({s.name, it->second});
-  c.doubts.insert(c.doubts.end(), q.notes.begin(), q.notes.end());
+  for (const ReaderNote& note : q.notes) c.doubts.push_back(note.text);
   WordSet own = index_word_set(target->desc);
   for (std::string_view piece : split_at(target->kind, '_')) own.insert(normalize_word(piece));
   for (std::string_view piece : split_at(target->role, '_')) own.insert(normalize_word(piece));
@@ -194,7 +196,7 @@ FormulaReading read_formulas(const ReaderIndex& index, const Pack& model, std::s
         out.candidates.push_back(std::move(*c));
     }
   out.notes = q.notes;
-  if (!q.label) out.notes.push_back("the asked quantity is not named");
+  if (!q.label) out.notes.push_back({ReaderNote::Kind::UnnamedTarget, "the asked quantity is not named"});
   return out;
 }
 

@@ -8,6 +8,7 @@
 
 #include "ask/candidate.hpp"
 #include "ask/rank_capabilities.hpp"
+#include "ask/reader_note.hpp"
 #include "ask/reader_index.hpp"
 #include "ask/token.hpp"
 #include "pack/pack.hpp"
@@ -16,7 +17,7 @@ namespace qv::ask {
 
 struct FormulaReading {
   std::vector<Candidate> candidates;  // in ranked order
-  std::vector<std::string> notes;     // about the question as a whole
+  std::vector<ReaderNote> notes;      // about the question as a whole
 };
 
 // All that the reader knows of words comes from the model's labels, kinds

@@ -61,7 +61,7 @@ std::optional<InputValue> symbol_value(const Pack& model, const InputSpec& in, s
       return InputValue::json(std::move(*list));
     }
     case TokenKind::Word: {
-      if (in.type != "choice" && in.type != "text") return std::nullopt;
+      if (in.type != InputType::Choice && in.type != InputType::Text) return std::nullopt;
       if (i + 3 >= tokens.size() || ends_a_word_value(tokens[i + 3])) return InputValue::text(v.raw);
       state.doubts.push_back(fill("{} is written as an expression this reader does not read", {in.symbol}));
       return std::nullopt;
@@ -91,7 +91,7 @@ bool cell_allowed(const Pack& model, const InputSpec& c, const FreeNumber& f, do
   const std::optional<Dim> dim = input_dimension(model, c);
   const bool fits = dim ? (f.terms.unit && f.terms.unit->unit.dim == *dim) : f.terms.pure;
   if (!fits) return false;
-  return c.type != "integer" || (is_whole(value) && !f.terms.percent);
+  return c.type != InputType::Integer || (is_whole(value) && !f.terms.percent);
 }
 
 WordSet output_word_set(const OutputSpec& o) {
@@ -125,7 +125,7 @@ void place_leftover(const ReaderIndex& index, const Pack& model, const Procedure
   const InputSpec& c = *columns[*column];
   const FreeNumber& f = numbers[r];
   const double value = tokens[f.token].value;
-  if (input_dimension(model, c) || (c.type == "integer" && !is_whole(value)) || !f.terms.pure) return;
+  if (input_dimension(model, c) || (c.type == InputType::Integer && !is_whole(value)) || !f.terms.pure) return;
   if (!only_generic_words(c.meaning)) return;
   for (const OutputSpec& o : p.outputs)
     if (context_similarity(f.context, model_text_word_set(o.meaning), index.idf) > 0.0f) return;
@@ -137,7 +137,7 @@ InputValue free_number_value(const InputSpec& c, const FreeNumber& f, const Toke
   if (dimensioned) return InputValue::text(t.raw + " " + f.terms.unit->text);
   if (f.terms.percent && lower_case(c.meaning).find("percent") == std::string::npos)
     return InputValue::flt(t.value / 100.0);
-  if (c.type == "integer") return InputValue::integer(saturated_integer(t.value));
+  if (c.type == InputType::Integer) return InputValue::integer(saturated_integer(t.value));
   return InputValue::flt(t.value);
 }
 
@@ -151,7 +151,7 @@ void read_inputs_and_needs(const ReaderIndex& index, const Procedure& p, std::sp
       out.inputs.push_back({in.symbol, it->second});
     } else if (in.required) {
       out.needs.push_back(in.symbol);
-    } else if (in.type != "choice") {
+    } else if (in.type != InputType::Choice) {
       for (const std::string& w : model_text_words(in.meaning)) {
         if (is_generic_noun(w) || !q.contains(w)) continue;
         const auto idf = index.idf.find(w);

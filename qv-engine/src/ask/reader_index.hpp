@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ask/doc_form.hpp"
+#include "coerce/input_type.hpp"
 
 namespace qv::ask {
 
@@ -42,12 +43,20 @@ struct NameTerms {
 };
 
 struct SignaturePair {
-  std::string type;  // "number" when the model data gives none
+  InputType type;
   std::string kind;
   friend auto operator<=>(const SignaturePair&, const SignaturePair&) = default;
 };
 
-using InputSignature = std::vector<SignaturePair>;
+// The types and kinds of a procedure's inputs, sorted, so that procedures
+// that take the same values share one. The signature of every input,
+// optional ones included, is filed apart from that of the required inputs
+// alone, even where the two lists are the same.
+struct InputSignature {
+  std::vector<SignaturePair> inputs;
+  bool all = false;  // optional inputs included
+  friend auto operator<=>(const InputSignature&, const InputSignature&) = default;
+};
 
 // Where a word stands: a document and the weights of its fields that hold
 // the word, in field order. The ranking looks each term up once here instead

@@ -11,17 +11,30 @@ namespace qv::ask {
 
 namespace {
 
+// How deep a stated list of the type nests: 1 for a list of numbers, 2 for
+// a list of rows or edges, 0 for a type that takes no list.
+std::size_t list_depth(InputType type) {
+  switch (type) {
+    case InputType::Vector: return 1;
+    case InputType::Matrix:
+    case InputType::Edges: return 2;
+    case InputType::Number:
+    case InputType::Integer:
+    case InputType::Choice:
+    case InputType::Text:
+    case InputType::Boolean: return 0;
+  }
+  return 0;  // not reached: every enumerator is listed above
+}
+
 struct StatedList {
   std::size_t token;
   JsonValue value;
 };
 
-bool is_list_type(const std::string& type) { return type == "vector" || type == "matrix" || type == "edges"; }
+bool is_list_type(InputType type) { return list_depth(type) != 0; }
 
-bool fits_shape(const InputSpec& in, std::size_t depth) {
-  if (in.type == "vector") return depth == 1;
-  return (in.type == "matrix" || in.type == "edges") && depth == 2;
-}
+bool fits_shape(const InputSpec& in, std::size_t depth) { return list_depth(in.type) == depth; }
 
 bool single(const Token& t, char c) { return t.raw.size() == 1 && t.raw[0] == c; }
 

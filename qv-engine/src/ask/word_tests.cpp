@@ -25,7 +25,7 @@ std::vector<std::string_view> split_at(std::string_view text, char separator) {
   }
 }
 
-bool is_number_type(const std::string& type) { return type.empty() || type == "number" || type == "integer"; }
+bool is_number_type(InputType type) { return type == InputType::Number || type == InputType::Integer; }
 
 bool is_generic_noun(std::string_view word) { return in_table(generic_nouns, word); }
 
@@ -97,7 +97,7 @@ std::vector<const InputSpec*> open_number_inputs(std::span<const InputSpec> inpu
 }
 
 std::vector<const InputSpec*> open_choice_inputs(std::span<const InputSpec> inputs, const PlacedValues& placed) {
-  return open_inputs(inputs, placed, [](const InputSpec& in) { return in.type == "choice"; });
+  return open_inputs(inputs, placed, [](const InputSpec& in) { return in.type == InputType::Choice; });
 }
 
 std::vector<std::string> symbol_parts(std::string_view symbol) {

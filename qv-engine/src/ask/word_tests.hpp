@@ -44,11 +44,11 @@ std::vector<std::string> phrase_words(std::string_view text);
 // Whether some field of document `doc` holds the word.
 bool doc_has_word(std::span<const CapDoc> docs, std::size_t doc, const std::string& word);
 
-// Inputs of type "number", "integer" or empty (or "choice") without a placed value.
+// Inputs of type number or integer (or choice) without a placed value.
 std::vector<const InputSpec*> open_number_inputs(std::span<const InputSpec> inputs, const PlacedValues& placed);
 std::vector<const InputSpec*> open_choice_inputs(std::span<const InputSpec> inputs, const PlacedValues& placed);
 
-bool is_number_type(const std::string& type);
+bool is_number_type(InputType type);
 bool is_generic_noun(std::string_view word);
 
 // The parts of a text between `separator`s, empty ones included.

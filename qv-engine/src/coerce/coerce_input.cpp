@@ -6,19 +6,17 @@
 namespace qv {
 
 CoerceResult coerce_input(const InputSpec& spec, const InputValue& value) {
-  using Rule = CoerceResult (*)(const InputSpec&, const InputValue&);
-  struct Entry {
-    std::string_view type;
-    Rule rule;
-  };
-  static constexpr Entry kRules[] = {
-      {"text", coerce_text},       {"boolean", coerce_boolean}, {"choice", coerce_choice},
-      {"integer", coerce_integer}, {"vector", coerce_vector},   {"matrix", coerce_matrix},
-      {"edges", coerce_edges},
-  };
-  for (const Entry& e : kRules)
-    if (spec.type == e.type) return e.rule(spec, value);
-  return refuse(spec, "unknown input type " + py_repr_str(spec.type));
+  switch (spec.type) {
+    case InputType::Text: return coerce_text(spec, value);
+    case InputType::Boolean: return coerce_boolean(spec, value);
+    case InputType::Choice: return coerce_choice(spec, value);
+    case InputType::Integer: return coerce_integer(spec, value);
+    case InputType::Vector: return coerce_vector(spec, value);
+    case InputType::Matrix: return coerce_matrix(spec, value);
+    case InputType::Edges: return coerce_edges(spec, value);
+    case InputType::Number: break;  // the solver reads numbers itself
+  }
+  return refuse(spec, "unknown input type " + py_repr_str(input_type_name(spec.type)));
 }
 
 std::optional<CoerceError> check_length(const InputSpec& spec, std::uint64_t count) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "coerce/input_type.hpp"
+
 namespace qv {
 
 // A value bound of a numeric input, with the text messages show for it
@@ -20,9 +22,7 @@ struct InputSpec {
   std::string kind;     // a kind name, or "number" for a plain number
   std::string meaning;  // the input in words
   bool required = true;
-  // "number" (the empty text counts as "number"), or a coercion type such as
-  // "integer", "vector", "matrix", "choice", "text", "boolean", "edges".
-  std::string type;
+  InputType type = InputType::Number;
   std::vector<std::string> choices;  // the allowed texts of a "choice" input
   std::optional<InputBound> min;
   std::optional<InputBound> max;

@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "base/value_named.hpp"
+
 namespace qv {
 
 std::string_view outcome_code(Outcome outcome) {
@@ -15,6 +17,12 @@ std::string_view outcome_code(Outcome outcome) {
     case Outcome::UnrecognizedFormat: return "UNRECOGNIZED_FORMAT";
   }
   return "INTERNAL_ERROR";  // not reached: every enumerator is listed above
+}
+
+std::optional<Outcome> outcome_named(std::string_view code) {
+  return value_named({Outcome::Solved, Outcome::NeedsInput, Outcome::InvalidInput, Outcome::Ambiguous,
+                      Outcome::OutOfScope, Outcome::InternalError, Outcome::UnrecognizedFormat},
+                     outcome_code, code);
 }
 
 std::ostream& operator<<(std::ostream& out, Outcome outcome) { return out << outcome_code(outcome); }

@@ -3,6 +3,7 @@
 // ("SOLVED") is made by `outcome_code` where an answer is written as text.
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string_view>
 
 namespace qv {
@@ -21,6 +22,10 @@ enum class Outcome : std::uint8_t {
 // "SOLVED", "NEEDS_INPUT", "INVALID_INPUT", "AMBIGUOUS", "OUT_OF_SCOPE",
 // "INTERNAL_ERROR", "UNRECOGNIZED_FORMAT".
 std::string_view outcome_code(Outcome outcome);
+
+// The outcome an answer's code text names (exactly, case counts); nothing
+// for any other text.
+std::optional<Outcome> outcome_named(std::string_view code);
 
 // Writes the code, so that test failures and logs show "SOLVED", not a number.
 std::ostream& operator<<(std::ostream& out, Outcome outcome);

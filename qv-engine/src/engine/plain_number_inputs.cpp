@@ -35,7 +35,7 @@ bool is_number_word(std::string_view text) {
 // An input that read_procedure_input reads as a plain number without
 // looking up a kind.
 bool plain_number_spec(const InputSpec& spec) {
-  return (spec.type.empty() || is_number_word(spec.type)) && is_number_word(spec.kind);
+  return spec.type == InputType::Number && is_number_word(spec.kind);
 }
 
 // The value as read_plain_number reads it, the usual double and integer at

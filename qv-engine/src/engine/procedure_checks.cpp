@@ -25,14 +25,16 @@ double condition_difference(const Condition& condition, const SymbolValues& valu
   return v.re;
 }
 
-// NaN holds for no comparison; an unknown comparison never holds.
-bool condition_holds(std::string_view op, double d) {
-  if (op == ">") return d > 0;
-  if (op == "<") return d < 0;
-  if (op == ">=") return d >= 0;
-  if (op == "<=") return d <= 0;
-  if (op == "!=") return std::fabs(d) > kImaginaryTolerance;
-  return false;
+// NaN holds for no comparison.
+bool condition_holds(ConditionOp op, double d) {
+  switch (op) {
+    case ConditionOp::Greater: return d > 0;
+    case ConditionOp::Less: return d < 0;
+    case ConditionOp::GreaterEqual: return d >= 0;
+    case ConditionOp::LessEqual: return d <= 0;
+    case ConditionOp::NotEqual: return std::fabs(d) > kImaginaryTolerance;
+  }
+  return false;  // not reached: every enumerator is listed above
 }
 
 }  // namespace

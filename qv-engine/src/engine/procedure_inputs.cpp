@@ -74,7 +74,7 @@ std::optional<Answer> read_coerced(const InputSpec& spec, const NamedInput& inpu
   CoerceResult result = coerce_input(spec, input.value);
   if (auto* error = std::get_if<CoerceError>(&result)) {
     if (error->is_not_of_type())
-      return invalid(input.name + ": expected a " + spec.type + ", got " + input_value_display(input.value) + ".");
+      return invalid(input.name + ": expected a " + std::string(input_type_name(spec.type)) + ", got " + input_value_display(input.value) + ".");
     return invalid(error->message_text() + ".");
   }
   CoercedValue& value = std::get<CoercedValue>(result);
@@ -90,7 +90,7 @@ std::optional<Answer> read_procedure_input(const Pack& model, const Procedure& p
   const InputSpec* spec = find_input_spec(procedure, input.name);
   if (spec == nullptr) return not_an_input(procedure, key, input.name);
 
-  if (spec->type.empty() || same_text(spec->type, "number")) {
+  if (spec->type == InputType::Number) {
     std::variant<double, Answer> read = read_number(model, *spec, input);
     if (auto* refusal = std::get_if<Answer>(&read)) return std::move(*refusal);
     const double value = std::get<double>(read);
@@ -100,8 +100,9 @@ std::optional<Answer> read_procedure_input(const Pack& model, const Procedure& p
     keep_number(work, input.name, value);
     return std::nullopt;
   }
-  if (same_text(spec->type, "choice") || procedure.native) return read_coerced(*spec, input, work);
-  return invalid(input.name + ": a " + spec->type + " input is not supported by this build.");
+  if (spec->type == InputType::Choice || procedure.native) return read_coerced(*spec, input, work);
+  return invalid(input.name + ": a " + std::string(input_type_name(spec->type)) +
+                 " input is not supported by this build.");
 }
 
 }  // namespace qv

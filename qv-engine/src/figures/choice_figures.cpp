@@ -48,7 +48,7 @@ std::optional<FigureContent> choice_figure(FigureSampler& sampler, const FigureC
   const std::optional<double> base = value_ref_number(context.outputs, m);
   for (const NamedInput& input : context.inputs) {
     const FigureInputSpec* spec = context.spec_of(input.name);
-    if (!spec || (spec->type != "boolean" && spec->type != "choice")) continue;
+    if (!spec || (spec->type != InputType::Boolean && spec->type != InputType::Choice)) continue;
     const std::vector<std::string>& choices = spec->choices;
     const std::size_t n = choices.size();
     if (n < 2 || n > 12 || sampler.remaining_samples() < n - 1) continue;

@@ -40,7 +40,7 @@ struct FigureInputSpec {
   std::string symbol;
   std::string kind;
   std::string meaning;
-  std::string type;                  // an empty declared type reads "number"
+  InputType type = InputType::Number;
   std::vector<std::string> choices;  // "true", "false" for a boolean
   std::string unit;                  // the kind's unit; empty for "number"
   const std::string& label() const { return meaning.empty() ? symbol : meaning; }

@@ -38,8 +38,8 @@ std::vector<FigureInputSpec> figure_input_specs(const Pack& pack, const std::str
       s.symbol = in.symbol;
       s.kind = in.kind;
       s.meaning = in.meaning;
-      s.type = in.type.empty() ? "number" : in.type;
-      s.choices = s.type == "boolean" ? std::vector<std::string>{"true", "false"} : in.choices;
+      s.type = in.type;
+      s.choices = s.type == InputType::Boolean ? std::vector<std::string>{"true", "false"} : in.choices;
       s.unit = unit_of_kind(pack, in.kind);
       specs.push_back(std::move(s));
     }
@@ -53,7 +53,7 @@ std::vector<FigureInputSpec> figure_input_specs(const Pack& pack, const std::str
       s.symbol = q.name;
       s.kind = q.kind;
       s.meaning = q.desc;
-      s.type = "number";
+      s.type = InputType::Number;
       s.unit = unit_of_kind(pack, q.kind);
       specs.push_back(std::move(s));
     }

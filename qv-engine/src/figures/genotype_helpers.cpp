@@ -28,7 +28,7 @@ std::optional<GenotypeInput> next_genotype_input(const FigureContext& context, s
   while (cursor < context.inputs.size()) {
     const NamedInput& in = context.inputs[cursor++];
     const FigureInputSpec* spec = context.spec_of(in.name);
-    if (!spec || spec->type != "text") continue;
+    if (!spec || spec->type != InputType::Text) continue;
     const std::optional<std::string> text = input_text(in.value);
     if (!text) continue;
     const std::string trimmed(trim_white_space(*text));

@@ -34,7 +34,23 @@ struct EdgeSource {
   bool given = false;
 };
 
-const CoercedValue* coerced(const FigureContext& context, const NamedInput& in, const char* type,
+// The texts an input of this type may name nodes with: the items of a list
+// or a text, or one number's text; nothing for the other types.
+std::optional<std::vector<std::string>> node_pieces(InputType type, const std::string& text) {
+  switch (type) {
+    case InputType::Text:
+    case InputType::Integer:
+    case InputType::Vector: return split_list_items(text);
+    case InputType::Number: return std::vector<std::string>{std::string(trim_white_space(text))};
+    case InputType::Matrix:
+    case InputType::Choice:
+    case InputType::Boolean:
+    case InputType::Edges: return std::nullopt;
+  }
+  return std::nullopt;  // not reached: every enumerator is listed above
+}
+
+const CoercedValue* coerced(const FigureContext& context, const NamedInput& in, InputType type,
                             std::optional<CoercedValue>& holder) {
   const FigureInputSpec* spec = context.spec_of(in.name);
   if (!spec || spec->type != type || !spec->declaration) return nullptr;
@@ -48,7 +64,7 @@ const CoercedValue* coerced(const FigureContext& context, const NamedInput& in, 
 std::optional<EdgeSource> given_edges(const FigureContext& context) {
   for (const NamedInput& in : context.inputs) {
     std::optional<CoercedValue> holder;
-    const CoercedValue* v = coerced(context, in, "edges", holder);
+    const CoercedValue* v = coerced(context, in, InputType::Edges, holder);
     if (!v || v->tag() != CoercedValue::Tag::Edges) continue;
     const auto& edges = std::get<std::vector<Edge>>(v->data);
     if (edges.empty()) return std::nullopt;
@@ -141,7 +157,7 @@ class Network {
   void read_coordinates() {
     for (const NamedInput& in : context_.inputs) {
       std::optional<CoercedValue> holder;
-      const CoercedValue* v = coerced(context_, in, "matrix", holder);
+      const CoercedValue* v = coerced(context_, in, InputType::Matrix, holder);
       if (!v || v->tag() != CoercedValue::Tag::Matrix) continue;
       const auto& rows = std::get<CoercedValue::Matrix>(v->data);
       if (rows.empty() || rows.front().size() != 2) continue;
@@ -192,15 +208,9 @@ class Network {
       if (in.name == source_.name) continue;
       const FigureInputSpec* spec = context_.spec_of(in.name);
       if (!spec) continue;
-      const std::string text = input_text(in.value).value_or("");
-      std::vector<std::string> pieces;
-      if (spec->type == "text" || spec->type == "integer" || spec->type == "vector") {
-        pieces = split_list_items(text);
-      } else if (spec->type == "number") {
-        pieces.emplace_back(trim_white_space(text));
-      } else {
-        continue;
-      }
+      const std::optional<std::vector<std::string>> named = node_pieces(spec->type, input_text(in.value).value_or(""));
+      if (!named) continue;
+      const std::vector<std::string>& pieces = *named;
       const bool all_nodes =
           std::all_of(pieces.begin(), pieces.end(), [&](const std::string& p) { return is_node(p); });
       if (pieces.empty() || pieces.size() >= nodes_.size() || !all_nodes) continue;

@@ -57,7 +57,7 @@ std::optional<std::vector<double>> coerced_vector(const std::optional<CoercedVal
 
 bool declared_edges(const FigureContext& context, const std::string& name) {
   return std::any_of(context.input_specs.begin(), context.input_specs.end(),
-                     [&](const FigureInputSpec& s) { return s.symbol == name && s.type == "edges"; });
+                     [&](const FigureInputSpec& s) { return s.symbol == name && s.type == InputType::Edges; });
 }
 
 struct ColourSource {

@@ -61,7 +61,7 @@ bool keep_sweep_candidate(const std::vector<std::string>& node_names, const std:
   const std::string text = std::to_string(static_cast<std::int64_t>(v));
   if (std::find(node_names.begin(), node_names.end(), text) == node_names.end()) return true;
   for (const FigureInputSpec& s : specs)
-    if (s.symbol == candidate.name) return s.type != "number" && s.type != "vector";
+    if (s.symbol == candidate.name) return s.type != InputType::Number && s.type != InputType::Vector;
   return true;
 }
 

@@ -61,7 +61,7 @@ std::vector<std::string> edge_node_names(const FigureContext& context) {
   std::vector<std::string> names;
   for (const NamedInput& in : context.inputs) {
     const FigureInputSpec* spec = context.spec_of(in.name);
-    if (!spec || spec->type != "edges") continue;
+    if (!spec || spec->type != InputType::Edges) continue;
     const auto* edges = coerced_as<std::vector<Edge>>(*spec, in.value);
     if (!edges) continue;
     for (std::size_t i = 0; i < edges->size() && i < 200; ++i)
@@ -71,72 +71,82 @@ std::vector<std::string> edge_node_names(const FigureContext& context) {
   return names;
 }
 
+void gather_text(const NamedInput& in, std::vector<SweepCandidate>& t) {
+  const std::optional<std::string> text = input_text(in.value);
+  if (!text || text->size() > 400 || parse_assignments(*text) || parse_bool_formula(*text)) return;
+  text_candidates(in.name, *text, t);
+}
+
+void gather_number(const NamedInput& in, const FigureInputSpec& spec, std::vector<SweepCandidate>& s) {
+  const std::optional<std::string> text = input_text(in.value);
+  if (!text) return;
+  const std::optional<NumberAndUnit> read = split_number_unit(*text);
+  if (!read) return;
+  SweepCandidate c;
+  c.name = in.name;
+  c.value = read->number;
+  c.lower = spec.lower;
+  c.upper = spec.upper;
+  c.label = spec.label();
+  if (spec.type == InputType::Integer) {
+    if (!read->unit.empty() || read->number != std::trunc(read->number) || std::fabs(read->number) > 1e15) return;
+    c.integer = true;
+  } else {
+    c.written_unit = read->unit;
+    c.display_unit = read->unit.empty() ? spec.unit : read->unit;
+  }
+  s.push_back(std::move(c));
+}
+
+void gather_vector(const NamedInput& in, const FigureInputSpec& spec, std::vector<SweepCandidate>& t) {
+  const auto* values = coerced_as<std::vector<double>>(spec, in.value);
+  if (!values || values->empty() || values->size() > 64) return;
+  for (std::size_t i = 0; i < values->size() && i < 6; ++i) {
+    SweepCandidate c;
+    c.kind = SweepCandidate::Kind::Entry;
+    c.index = i;
+    c.name = in.name;
+    c.value = (*values)[i];
+    c.label = spec.label() + ", entry " + std::to_string(i + 1);
+    c.list_values = *values;
+    c.display_unit = spec.unit;
+    t.push_back(std::move(c));
+  }
+}
+
+void gather_matrix(const NamedInput& in, const FigureInputSpec& spec, std::vector<SweepCandidate>& m) {
+  const auto* rows = coerced_as<CoercedValue::Matrix>(spec, in.value);
+  if (!rows || rows->empty() || rows->front().empty()) return;
+  const std::size_t columns = rows->front().size();
+  if (rows->size() > 400 / columns) return;
+  std::vector<double> flat;
+  for (const auto& row : *rows) flat.insert(flat.end(), row.begin(), row.end());
+  for (std::size_t i = 0; i < flat.size() && i < 4; ++i) {
+    SweepCandidate c;
+    c.kind = SweepCandidate::Kind::Entry;
+    c.index = i;
+    c.columns = columns;
+    c.name = in.name;
+    c.value = flat[i];
+    c.label = spec.label() + ", row " + std::to_string(i / columns + 1) + " column " +
+              std::to_string(i % columns + 1);
+    c.list_values = flat;
+    c.display_unit = spec.unit;
+    m.push_back(std::move(c));
+  }
+}
+
 void gather_one(const NamedInput& in, const FigureInputSpec& spec, std::vector<SweepCandidate>& s,
                 std::vector<SweepCandidate>& t, std::vector<SweepCandidate>& m) {
-  const std::string& type = spec.type;
-  if (type == "text") {
-    const std::optional<std::string> text = input_text(in.value);
-    if (!text || text->size() > 400 || parse_assignments(*text) || parse_bool_formula(*text)) return;
-    text_candidates(in.name, *text, t);
-    return;
-  }
-  if (type == "integer" || type == "number") {
-    const std::optional<std::string> text = input_text(in.value);
-    if (!text) return;
-    const std::optional<NumberAndUnit> read = split_number_unit(*text);
-    if (!read) return;
-    SweepCandidate c;
-    c.name = in.name;
-    c.value = read->number;
-    c.lower = spec.lower;
-    c.upper = spec.upper;
-    c.label = spec.label();
-    if (type == "integer") {
-      if (!read->unit.empty() || read->number != std::trunc(read->number) || std::fabs(read->number) > 1e15) return;
-      c.integer = true;
-    } else {
-      c.written_unit = read->unit;
-      c.display_unit = read->unit.empty() ? spec.unit : read->unit;
-    }
-    s.push_back(std::move(c));
-    return;
-  }
-  if (type == "vector") {
-    const auto* values = coerced_as<std::vector<double>>(spec, in.value);
-    if (!values || values->empty() || values->size() > 64) return;
-    for (std::size_t i = 0; i < values->size() && i < 6; ++i) {
-      SweepCandidate c;
-      c.kind = SweepCandidate::Kind::Entry;
-      c.index = i;
-      c.name = in.name;
-      c.value = (*values)[i];
-      c.label = spec.label() + ", entry " + std::to_string(i + 1);
-      c.list_values = *values;
-      c.display_unit = spec.unit;
-      t.push_back(std::move(c));
-    }
-    return;
-  }
-  if (type == "matrix") {
-    const auto* rows = coerced_as<CoercedValue::Matrix>(spec, in.value);
-    if (!rows || rows->empty() || rows->front().empty()) return;
-    const std::size_t columns = rows->front().size();
-    if (rows->size() > 400 / columns) return;
-    std::vector<double> flat;
-    for (const auto& row : *rows) flat.insert(flat.end(), row.begin(), row.end());
-    for (std::size_t i = 0; i < flat.size() && i < 4; ++i) {
-      SweepCandidate c;
-      c.kind = SweepCandidate::Kind::Entry;
-      c.index = i;
-      c.columns = columns;
-      c.name = in.name;
-      c.value = flat[i];
-      c.label = spec.label() + ", row " + std::to_string(i / columns + 1) + " column " +
-                std::to_string(i % columns + 1);
-      c.list_values = flat;
-      c.display_unit = spec.unit;
-      m.push_back(std::move(c));
-    }
+  switch (spec.type) {
+    case InputType::Text: return gather_text(in, t);
+    case InputType::Integer:
+    case InputType::Number: return gather_number(in, spec, s);
+    case InputType::Vector: return gather_vector(in, spec, t);
+    case InputType::Matrix: return gather_matrix(in, spec, m);
+    case InputType::Choice:
+    case InputType::Boolean:
+    case InputType::Edges: return;  // no number of these is swept
   }
 }
 

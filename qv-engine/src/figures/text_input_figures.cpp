@@ -39,7 +39,7 @@ std::vector<LetterText> next_letter_text_input(const FigureContext& context) {
   for (const NamedInput& in : context.inputs) {
     if (out.size() >= 2) break;
     const FigureInputSpec* spec = context.spec_of(in.name);
-    if (!spec || spec->type != "text") continue;
+    if (!spec || spec->type != InputType::Text) continue;
     const std::optional<std::string> text = input_text(in.value);
     if (!text) continue;
     std::vector<char32_t> cps = code_points(*text);
@@ -109,7 +109,7 @@ const OutputRef* prefix_subject(const FigureContext& context) {
 std::optional<FigureContent> letter_shift_figure(const FigureContext& context) {
   for (const NamedInput& in : context.inputs) {
     const FigureInputSpec* spec = context.spec_of(in.name);
-    if (!spec || spec->type != "text") continue;
+    if (!spec || spec->type != InputType::Text) continue;
     const std::optional<std::string> text = input_text(in.value);
     if (!text) continue;
     std::string letters_in;

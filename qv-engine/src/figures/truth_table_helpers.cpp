@@ -88,7 +88,7 @@ std::optional<TextInput> next_text_input(const FigureContext& context, std::size
   while (cursor < context.inputs.size()) {
     const NamedInput& in = context.inputs[cursor++];
     const FigureInputSpec* spec = context.spec_of(in.name);
-    if (!spec || spec->type != "text") continue;
+    if (!spec || spec->type != InputType::Text) continue;
     if (std::optional<std::string> text = input_text(in.value)) return TextInput{in.name, std::move(*text)};
   }
   return std::nullopt;

@@ -6,16 +6,16 @@
 
 #include "expr/expr.hpp"
 #include "coerce/input_spec.hpp"
+#include "pack/condition_op.hpp"
 #include "pack/output_spec.hpp"
 
 namespace qv {
 
-// Holds when `op` (">", "<", ">=", "<=", "!=") compares the value of `diff`
-// with zero as it says.
+// Holds when the value of `diff` compares with zero as `op` says.
 struct Condition {
   std::string text;  // the condition in words, for the refusal message
   Expr diff;
-  std::string op;
+  ConditionOp op = ConditionOp::Greater;
 };
 
 struct Equation {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "json/json_index.hpp"
-#include "coerce/input_spec.hpp"
 #include "pack/quantity_kind.hpp"
 #include "pack/procedure.hpp"
 #include "pack/relation.hpp"
@@ -15,6 +14,5 @@ namespace qv {
 Result<QuantityKind> read_kind(std::string name, JsonNode record);
 Result<Relation> read_relation(JsonNode record);
 Result<Procedure> read_procedure(JsonNode record);
-InputSpec read_input_spec(JsonNode record);  // cannot fail
 
 }  // namespace qv

@@ -25,12 +25,12 @@ inline JsonValue json(std::string_view text) {
 // a literal plus a temporary string).
 inline std::string numbered(std::string prefix, int k) { return prefix.append(std::to_string(k)); }
 
-inline InputSpec number_input(std::string symbol, std::string meaning = "", std::string type = "number") {
+inline InputSpec number_input(std::string symbol, std::string meaning = "", InputType type = InputType::Number) {
   InputSpec in;
   in.symbol = std::move(symbol);
   in.kind = "number";
   in.meaning = std::move(meaning);
-  in.type = std::move(type);
+  in.type = type;
   return in;
 }
 
@@ -62,11 +62,11 @@ inline Pack interest_model() {
   Procedure annuity = procedure("act_annuity_certain", "Annuity-certain present and accumulated values",
                                 "interest theory / annuities-certain", {"Annuity-certain: n = 10, i = 0.05"},
                                 "a = (1 - v^n)/i");
-  annuity.inputs = {number_input("n", "term in years", "integer"), number_input("i", "annual effective interest rate")};
+  annuity.inputs = {number_input("n", "term in years", InputType::Integer), number_input("i", "annual effective interest rate")};
   Procedure yield = procedure("act_annuity_yield", "Yield rate of a level annuity", "interest theory / yield rates",
                               {"Yield of an annuity: PV = 7721.73, R = 1000, n = 10"}, "solve PV = R a(n, i)");
   yield.inputs = {number_input("PV", "present value"), number_input("R", "level payment"),
-                  number_input("n", "number of payments", "integer")};
+                  number_input("n", "number of payments", InputType::Integer)};
   pack.procedures = {av, perp, annuity, yield};
   return pack;
 }

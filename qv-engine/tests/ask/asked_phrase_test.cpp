@@ -98,9 +98,9 @@ TEST(WordTests, WordsOfQuestionsAndPhrases) {
 }
 
 TEST(WordTests, OpenInputsAndDocumentWords) {
-  std::vector<InputSpec> inputs = {ask_test::number_input("P"), ask_test::number_input("n", "", "integer"),
-                                   ask_test::number_input("q", "", "vector"), ask_test::number_input("k", "", "choice"),
-                                   ask_test::number_input("x", "", "")};
+  std::vector<InputSpec> inputs = {ask_test::number_input("P"), ask_test::number_input("n", "", InputType::Integer),
+                                   ask_test::number_input("q", "", InputType::Vector), ask_test::number_input("k", "", InputType::Choice),
+                                   ask_test::number_input("x", "", InputType::Number)};
   PlacedValues placed;
   auto symbols = [](const std::vector<const InputSpec*>& open) {
     std::string out;

@@ -243,7 +243,9 @@ TEST(EngineAsk, ChoosingAmongReadings) {
   EXPECT_EQ(first.answer.find("alternatives")->as_array().size(), 4u);
 
   const std::vector<RankedCapability> ranked = {{1, 3.0f}, {0, 2.0f}, {2, 1.0f}, {3, 1.0f}, {4, 1.0f}};
-  const Asked none = Asked{answer_candidates(model, index, {}, {"a list of values", "the asked quantity is not named"}, ranked)};
+  const std::vector<ReaderNote> notes = {{ReaderNote::Kind::StatedList, "a list of values"},
+                                         {ReaderNote::Kind::UnnamedTarget, "the asked quantity is not named"}};
+  const Asked none = Asked{answer_candidates(model, index, {}, notes, ranked)};
   EXPECT_EQ(none.keys(), "outcome capability inputs target message alternatives");
   EXPECT_EQ(none.get("message"),
             "No capability of this model reads this question (a list of values; the asked quantity is not named). "

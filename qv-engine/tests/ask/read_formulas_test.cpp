@@ -47,11 +47,13 @@ TEST(ReadFormulas, ImpliedValuesNotesAndSituations) {
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(ask_test::inputs_text(*c), R"(u="0.0 m/s" a="2 m/s^2" t="3 s")");
   const std::string note = "the wording sets which state a stated quantity belongs to";
-  EXPECT_EQ(r.reading.notes, (std::vector<std::string>{note, note}));
+  const ReaderNote wording{ReaderNote::Kind::Wording, note};
+  EXPECT_EQ(r.reading.notes, (std::vector<ReaderNote>{wording, wording}));
   EXPECT_EQ(c->doubts, (std::vector<std::string>{note, note}));
 
   const Read lists = read(model, "What is the final speed with [1, 2] and [3]?");
-  EXPECT_EQ(lists.reading.notes, (std::vector<std::string>{"a list of values", "a list of values"}));
+  const ReaderNote list{ReaderNote::Kind::StatedList, "a list of values"};
+  EXPECT_EQ(lists.reading.notes, (std::vector<ReaderNote>{list, list}));
 
   const Read fall = read(model, "What is the fall time for a drop height of 20 m?");
   const Candidate* f = fall.find("fall_time");
@@ -70,7 +72,8 @@ TEST(ReadFormulas, CandidatesItCannotRead) {
   const Pack model = ask_test::relation_model();
   const Read unnamed = read(model, "What is the thing after 3 s?");
   EXPECT_TRUE(unnamed.reading.candidates.empty());
-  EXPECT_EQ(unnamed.reading.notes.back(), "the asked quantity is not named");
+  EXPECT_EQ(unnamed.reading.notes.back(),
+            (ReaderNote{ReaderNote::Kind::UnnamedTarget, "the asked quantity is not named"}));
   // "speed" names both the initial and the final speed equally.
   EXPECT_EQ(read(model, "What is the speed after 3 s?").find("kin_final_speed"), nullptr);
   // A pure number has no symbol of its dimension; two times fit one symbol.
@@ -98,6 +101,26 @@ TEST(ReadFormulas, TheAskEntryPrefersACompleteFormulaReading) {
   const JsonValue none = ask_question(model, "the thing table", &index);
   EXPECT_EQ(none.find("outcome")->as_string(), "NEEDS_INPUT") << json_write(none);
   EXPECT_NE(none.find("message")->as_string().find("the question does not name a result"), std::string::npos);
+}
+
+// A note on the wording doubts the procedure readings too; a stated list or
+// a quantity left unnamed concerns the formula readings alone.
+TEST(ReadFormulas, OnlyWordingNotesDoubtTheProcedureReadings) {
+  Pack model = ask_test::relation_model();
+  model.native = [](std::string_view, const NativeArgs&) {
+    return NativeOutcome::done({{"y", JsonValue::number(1.0)}}, 0.0);
+  };
+  const ReaderIndex index = build_reader_index(model);
+  const auto message = [&](const char* question) {
+    const JsonValue a = ask_question(model, question, &index);
+    EXPECT_EQ(a.find("capability")->as_string(), "act_other") << json_write(a);
+    return a.find("message")->as_string();
+  };
+  const std::string listed = message("Table: x = 3, [1, 2]");
+  EXPECT_EQ(listed.find("a list of values"), std::string::npos) << listed;
+  EXPECT_EQ(listed.find("the asked quantity is not named"), std::string::npos) << listed;
+  const std::string worded = message("Final speed table: x = 3 with air resistance");
+  EXPECT_NE(worded.find("; the wording 'air resistance' is not read by this reader)"), std::string::npos) << worded;
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST(ReadProcedure, FreeNumbersByTheirWords) {
   Procedure plain = ask_test::procedure("act_plain", "Plain rate");
   plain.inputs = {number_input("r", "interest rate")};
   Procedure weighted = ask_test::procedure("act_weighted", "Weighted mean", "", {});
-  weighted.inputs = {number_input("x", "the data", "vector"), number_input("w", "the weight value")};
+  weighted.inputs = {number_input("x", "the data", InputType::Vector), number_input("w", "the weight value")};
   weighted.outputs = {ask_test::output("mean", "sample mean")};
   model.procedures.insert(model.procedures.end(), {two, pct, plain, weighted});
   run(model, {
@@ -101,11 +101,11 @@ TEST(ReadProcedure, FreeNumbersByTheirWords) {
 TEST(ReadProcedure, StatedLists) {
   Pack model = ask_test::reader_model();
   Procedure q = ask_test::procedure("act_q", "Death probabilities");
-  q.inputs = {number_input("q", "death probabilities", "vector")};
+  q.inputs = {number_input("q", "death probabilities", InputType::Vector)};
   Procedure grid = ask_test::procedure("act_grid", "Grid");
-  grid.inputs = {number_input("v", "first", "vector"), number_input("M", "second", "matrix")};
+  grid.inputs = {number_input("v", "first", InputType::Vector), number_input("M", "second", InputType::Matrix)};
   Procedure two = ask_test::procedure("act_two_lists", "Two lists");
-  two.inputs = {number_input("u", "up", "vector"), number_input("w", "west", "vector")};
+  two.inputs = {number_input("u", "up", InputType::Vector), number_input("w", "west", InputType::Vector)};
   model.procedures.insert(model.procedures.end(), {q, grid, two});
   run(model, {
       {"act_q", "the death probabilities are 0.01, 0.02, 0.03, 0.04", "q=[0.01,0.02,0.03,0.04] | unread 0 |"},

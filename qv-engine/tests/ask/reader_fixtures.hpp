@@ -60,17 +60,17 @@ inline Pack reader_model() {
 
   Procedure flows = procedure("act_present_value_cash_flows", "Present value of a series of cash flows",
                               "interest theory / cash flows", {"Cash flows: amounts = [100, 200], times = [1, 2], i = 0.05"});
-  InputSpec amounts = number_input("amounts", "payment amounts", "vector");
-  InputSpec times = number_input("times", "payment times in years", "vector");
+  InputSpec amounts = number_input("amounts", "payment amounts", InputType::Vector);
+  InputSpec times = number_input("times", "payment times in years", InputType::Vector);
   flows.inputs = {amounts, times, number_input("i", "annual effective interest rate")};
   flows.outputs = {output("PV", "present value of the cash flows"), output("AV_at_last", "value at the last payment")};
   flows.primary = "PV";
 
   Procedure rate = procedure("act_nominal_to_effective_rate", "Effective rate from a nominal rate",
                              "interest theory / rates", {"Effective rate: rate = 0.06, m = 12, kind = interest"});
-  InputSpec kind = number_input("kind", "interest or discount", "choice");
+  InputSpec kind = number_input("kind", "interest or discount", InputType::Choice);
   kind.choices = {"interest", "discount", "constant_force"};
-  rate.inputs = {number_input("rate", "nominal annual rate"), number_input("m", "conversions per year", "integer"), kind};
+  rate.inputs = {number_input("rate", "nominal annual rate"), number_input("m", "conversions per year", InputType::Integer), kind};
   rate.outputs = {output("i", "effective annual interest rate"), output("d", "effective annual discount rate")};
   rate.primary = "i";
 
@@ -81,7 +81,7 @@ inline Pack reader_model() {
   fall.primary = "T";
 
   Procedure mean = procedure("act_sample_mean", "Mean of a sample", "statistics", {"Mean: x = [1, 2, 3]"});
-  mean.inputs = {number_input("x", "the data", "vector"), number_input("w", "the value")};
+  mean.inputs = {number_input("x", "the data", InputType::Vector), number_input("w", "the value")};
   mean.outputs = {output("mean", "sample mean")};
   mean.primary = "mean";
 

@@ -99,28 +99,25 @@ TEST(ReaderIndex, InputSymbolsAreLowerCased) {
 TEST(ReaderIndex, SignatureGroupsForRequiredAndAllInputs) {
   Pack pack;
   Procedure a = procedure("act_a", "A");
-  a.inputs = {number_input("x"), number_input("v", "", "vector"), number_input("y")};
+  a.inputs = {number_input("x"), number_input("v", "", InputType::Vector), number_input("y")};
   Procedure b = procedure("act_b", "B");
-  b.inputs = {number_input("v", "", "vector"), number_input("x"), number_input("y")};
+  b.inputs = {number_input("v", "", InputType::Vector), number_input("x"), number_input("y")};
   Procedure c = procedure("act_c", "C");
   c.inputs = {number_input("x"), number_input("z")};
   c.inputs[1].required = false;
   pack.procedures = {a, b, c};
   const ReaderIndex index = build_reader_index(pack);
 
-  const InputSignature three = {{"number", "number"}, {"number", "number"}, {"vector", "number"}};
-  InputSignature three_all = three;
-  three_all.push_back({"*", "all"});
+  const SignaturePair number{InputType::Number, "number"};
+  const SignaturePair vector{InputType::Vector, "number"};
+  const InputSignature three = {{number, number, vector}, false};
+  const InputSignature three_all = {{number, number, vector}, true};
   EXPECT_EQ(index.signatures.at(three), (Words{"act_a", "act_b"}));
   EXPECT_EQ(index.signatures.at(three_all), (Words{"act_a", "act_b"}));
-  EXPECT_EQ(index.signatures.at(InputSignature{{"number", "number"}}), Words{"act_c"});
-  const InputSignature c_all = {{"number", "number"}, {"number", "number"}, {"*", "all"}};
+  EXPECT_EQ(index.signatures.at(InputSignature{{number}, false}), Words{"act_c"});
+  const InputSignature c_all = {{number, number}, true};
   EXPECT_EQ(index.signatures.at(c_all), Words{"act_c"});
   EXPECT_EQ(index.signatures.size(), 4u);
-
-  Procedure untyped = procedure("act_d", "D");
-  untyped.inputs = {number_input("x", "", "")};
-  EXPECT_EQ(input_signature(untyped.inputs, true), (InputSignature{{"number", "number"}}));
 }
 
 TEST(SipHash13, MatchesTheReferenceWithZeroKeys) {

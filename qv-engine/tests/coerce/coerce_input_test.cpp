@@ -26,10 +26,10 @@ InputValue J(const std::string& text) {
   return InputValue::json(v ? *v : JsonValue());
 }
 
-InputSpec spec(std::string symbol, std::string type) {
+InputSpec spec(std::string symbol, InputType type) {
   InputSpec s;
   s.symbol = std::move(symbol);
-  s.type = std::move(type);
+  s.type = type;
   return s;
 }
 
@@ -90,21 +90,16 @@ struct Case {
 void run(const std::vector<Case>& cases) {
   for (const Case& c : cases)
     EXPECT_EQ(describe(coerce_input(c.spec, c.value)), c.expected)
-        << c.spec.type << " " << input_value_display(c.value);
+        << input_type_name(c.spec.type) << " " << input_value_display(c.value);
 }
 
-TEST(CoerceInput, UnknownTypesAreRefusedByName) {
-  run({
-      {spec("x", "number"), T("5"), "x: unknown input type 'number'"},
-      {spec("x", "string"), T("5"), "x: unknown input type 'string'"},
-      {spec("x", ""), T("5"), "x: unknown input type ''"},
-      {spec("x", "Integer"), I(5), "x: unknown input type 'Integer'"},
-      {spec("x", "it's"), I(5), R"(x: unknown input type "it's")"},
-  });
+// Numbers are the solver's to read; a name that is no type stops the load.
+TEST(CoerceInput, NumberIsRefusedByName) {
+  run({{spec("x", InputType::Number), T("5"), "x: unknown input type 'number'"}});
 }
 
 TEST(CoerceInput, IntegerReadsWholeNumbersWrittenExactly) {
-  const InputSpec n = spec("n", "integer");
+  const InputSpec n = spec("n", InputType::Integer);
   run({
       {n, T("1,000"), "= int 1000"},
       {n, T("1_000"), "= int 1000"},
@@ -152,9 +147,9 @@ TEST(CoerceInput, IntegerReadsWholeNumbersWrittenExactly) {
 }
 
 TEST(CoerceInput, IntegerBoundsCompareAsDoublesAndShowSixDigits) {
-  const InputSpec age = with_bounds(spec("n", "integer"), InputBound{1, "1"}, InputBound{130, "130"});
-  const InputSpec big = with_bounds(spec("n", "integer"), std::nullopt, InputBound{1000, "1000"});
-  const InputSpec half = with_bounds(spec("n", "integer"), InputBound{0.5, "0.5"}, std::nullopt);
+  const InputSpec age = with_bounds(spec("n", InputType::Integer), InputBound{1, "1"}, InputBound{130, "130"});
+  const InputSpec big = with_bounds(spec("n", InputType::Integer), std::nullopt, InputBound{1000, "1000"});
+  const InputSpec half = with_bounds(spec("n", InputType::Integer), InputBound{0.5, "0.5"}, std::nullopt);
   run({
       {age, T("130"), "= int 130"},
       {age, I(130), "= int 130"},
@@ -172,9 +167,9 @@ TEST(CoerceInput, IntegerBoundsCompareAsDoublesAndShowSixDigits) {
 }
 
 TEST(CoerceInput, VectorReadsListsAndTextsBeforeCheckingLength) {
-  const InputSpec v = with_lengths(spec("v", "vector"), 2, std::nullopt);
-  const InputSpec short_list = with_lengths(spec("v", "vector"), std::nullopt, 3);
-  const InputSpec any = spec("v", "vector");
+  const InputSpec v = with_lengths(spec("v", InputType::Vector), 2, std::nullopt);
+  const InputSpec short_list = with_lengths(spec("v", InputType::Vector), std::nullopt, 3);
+  const InputSpec any = spec("v", InputType::Vector);
   run({
       {v, T("[1, 2, 3]"), "= vector [1.0, 2.0, 3.0]"},
       {v, T("1 2 3"), "= vector [1.0, 2.0, 3.0]"},
@@ -202,7 +197,7 @@ TEST(CoerceInput, VectorReadsListsAndTextsBeforeCheckingLength) {
 }
 
 TEST(CoerceInput, MatrixNeedsEqualRowsOfNumbers) {
-  const InputSpec m = spec("m", "matrix");
+  const InputSpec m = spec("m", InputType::Matrix);
   const std::string two_by_two = "= matrix [[1.0, 2.0], [3.0, 4.0]]";
   const std::string ragged = "m: expected a rectangular matrix (rows of equal length)";
   run({
@@ -230,7 +225,7 @@ TEST(CoerceInput, MatrixNeedsEqualRowsOfNumbers) {
 }
 
 TEST(CoerceInput, EdgesFromTextAndLists) {
-  const InputSpec g = spec("g", "edges");
+  const InputSpec g = spec("g", InputType::Edges);
   const std::string weighted = "= edges <A|B|4.0> <B|C|2.0>";
   const std::string mixed = "g: give a weight for every edge or for none";
   run({
@@ -272,7 +267,7 @@ TEST(CoerceInput, EdgesFromTextAndLists) {
 }
 
 TEST(CoerceInput, EdgeCountBounds) {
-  const InputSpec g = with_lengths(spec("g", "edges"), 1, 2);
+  const InputSpec g = with_lengths(spec("g", InputType::Edges), 1, 2);
   run({
       {g, T(""), "g: needs at least 1 entries, got 0"},
       {g, T("A-B"), "= edges <A|B>"},
@@ -283,9 +278,9 @@ TEST(CoerceInput, EdgeCountBounds) {
 }
 
 TEST(CoerceInput, ChoiceMatchesWithoutCaseAndGivesTheDeclaredText) {
-  InputSpec c = spec("c", "choice");
+  InputSpec c = spec("c", InputType::Choice);
   c.choices = {"udd", "constant_force", "Balducci"};
-  InputSpec none = spec("c", "choice");
+  InputSpec none = spec("c", InputType::Choice);
   run({
       {c, T("  UDD \t"), "= text <udd>"},
       {c, T("balducci"), "= text <Balducci>"},
@@ -294,7 +289,7 @@ TEST(CoerceInput, ChoiceMatchesWithoutCaseAndGivesTheDeclaredText) {
       {c, I(1), "c: one of udd, constant_force, Balducci; got 1"},
       {none, T("udd"), "c: one of ; got 'udd'"},
   });
-  InputSpec numbers = spec("c", "choice");
+  InputSpec numbers = spec("c", InputType::Choice);
   numbers.choices = {"1", "2.5", "None"};
   run({
       {numbers, I(1), "= text <1>"},
@@ -305,7 +300,7 @@ TEST(CoerceInput, ChoiceMatchesWithoutCaseAndGivesTheDeclaredText) {
 }
 
 TEST(CoerceInput, BooleanWords) {
-  const InputSpec b = spec("b", "boolean");
+  const InputSpec b = spec("b", InputType::Boolean);
   run({
       {b, T("Yes"), "= true"},
       {b, T("  TRUE \n"), "= true"},
@@ -328,7 +323,7 @@ TEST(CoerceInput, BooleanWords) {
 }
 
 TEST(CoerceInput, TextCountsCharactersNotBytes) {
-  const InputSpec t = with_lengths(spec("t", "text"), 2, 3);
+  const InputSpec t = with_lengths(spec("t", InputType::Text), 2, 3);
   run({
       {t, T("abcd"), "t: allows at most 3 entries, got 4"},
       {t, T("\xC3\xA9\xC3\xA8\xC3\xAA"), "= text <\xC3\xA9\xC3\xA8\xC3\xAA>"},  // three accented letters
@@ -419,13 +414,13 @@ TEST(InputToNumber, ReadsByVariant) {
 TEST(CoerceInputLarge, ListOfAMillionItems) {
   std::string many;
   for (int i = 0; i < 1000000; ++i) many += "1 ";
-  auto vector = coerce_input(spec("v", "vector"), T(many));
+  auto vector = coerce_input(spec("v", InputType::Vector), T(many));
   ASSERT_TRUE(std::holds_alternative<CoercedValue>(vector));
   EXPECT_EQ(std::get<std::vector<double>>(std::get<CoercedValue>(vector).data).size(), 1000000u);
 
   std::string array = "[2.5";
   for (int i = 1; i < 200000; ++i) array += ",2.5";
-  auto from_json = coerce_input(spec("v", "vector"), J(array + "]"));
+  auto from_json = coerce_input(spec("v", InputType::Vector), J(array + "]"));
   ASSERT_TRUE(std::holds_alternative<CoercedValue>(from_json));
   EXPECT_EQ(std::get<std::vector<double>>(std::get<CoercedValue>(from_json).data).size(), 200000u);
 }
@@ -437,14 +432,14 @@ TEST(CoerceInputLarge, MatrixTexts) {
     bracketed += ", [1, 2]";
   }
   for (const std::string& text : {plain, bracketed + "]"}) {
-    auto matrix = coerce_input(spec("m", "matrix"), T(text));
+    auto matrix = coerce_input(spec("m", InputType::Matrix), T(text));
     ASSERT_TRUE(std::holds_alternative<CoercedValue>(matrix));
     EXPECT_EQ(std::get<CoercedValue::Matrix>(std::get<CoercedValue>(matrix).data).size(), 500u);
   }
   // One row more is refused by its count, before any cell is read: the bad
   // cell "x" is never reached.
   for (const std::string& text : {plain + "; x 2", bracketed + ", [x, 2]]"})
-    EXPECT_EQ(describe(coerce_input(spec("m", "matrix"), T(text))), "m: allows at most 500 rows");
+    EXPECT_EQ(describe(coerce_input(spec("m", InputType::Matrix), T(text))), "m: allows at most 500 rows");
 }
 
 // A matrix has at most 500 rows of at most 500 entries, checked before its
@@ -455,7 +450,7 @@ TEST(CoerceInputLarge, SizesAreCheckedBeforeReading) {
     for (int i = 1; i < n; ++i) out += sep + item;
     return out;
   };
-  const InputSpec m = spec("m", "matrix");
+  const InputSpec m = spec("m", InputType::Matrix);
   const std::string row500 = repeat("1", 500, " "), row501 = repeat("1", 501, " ");
   EXPECT_EQ(describe(coerce_input(m, T(repeat(row500, 500, "; ")))).substr(0, 9), "= matrix ");
   EXPECT_EQ(describe(coerce_input(m, T(row501 + "; x"))), "m: allows at most 500 entries in a row");
@@ -467,7 +462,7 @@ TEST(CoerceInputLarge, SizesAreCheckedBeforeReading) {
   EXPECT_EQ(describe(coerce_input(m, J(many_rows))), "m: allows at most 500 rows");
   EXPECT_EQ(describe(coerce_input(m, J(long_text_row))), "m: allows at most 500 entries in a row");
 
-  InputSpec v = spec("v", "vector");
+  InputSpec v = spec("v", InputType::Vector);
   v.max_length = 3;
   EXPECT_EQ(describe(coerce_input(v, T("1, 2, x, 4"))), "v: allows at most 3 entries, got 4");
   EXPECT_EQ(describe(coerce_input(v, J(R"([1, 2, "x", 4])"))), "v: allows at most 3 entries, got 4");
@@ -485,13 +480,13 @@ TEST(CoerceInputLarge, EdgeTexts) {
     const std::string node = std::to_string(i);
     edges_text.append("N").append(node).append("-N").append(node).append("x 1; ");
   }
-  auto edges = coerce_input(spec("g", "edges"), T(edges_text));
+  auto edges = coerce_input(spec("g", InputType::Edges), T(edges_text));
   ASSERT_TRUE(std::holds_alternative<CoercedValue>(edges));
   EXPECT_EQ(std::get<std::vector<Edge>>(std::get<CoercedValue>(edges).data).size(), 50000u);
 
   std::string words;
   for (int i = 0; i < 200000; ++i) words += "a ";
-  const std::string unreadable = describe(coerce_input(spec("g", "edges"), T(words)));
+  const std::string unreadable = describe(coerce_input(spec("g", InputType::Edges), T(words)));
   // The piece is echoed by its start and an ellipsis.
   EXPECT_EQ(unreadable, "g: cannot read the edge '" + words.substr(0, 60) + "...'; write 'A-B 4' or 'A B 4'");
 }

@@ -358,7 +358,6 @@ TEST(SolveProcedureChecks, ConditionComparisons) {
       {">", 1, true},     {">", 0, false},      {">", -1, false},    {"<", -1, true},   {"<", 0, false},
       {">=", 0, true},    {">=", -1e-300, false}, {"<=", 0, true},   {"<=", 1e-300, false},
       {"!=", 1e-11, true}, {"!=", 1e-12, false}, {"!=", -1e-13, false}, {"!=", -2e-12, true},
-      {"==", 0, false},   {"", 1, false},       {"gt", 1, false},
   };
   for (const Case& c : cases) {
     const Answer a = solve(condition_pack(c.op), "c", {{"x", InputValue::flt(c.x)}});
@@ -536,11 +535,11 @@ TEST(SolveProcedureFormulas, OutputRefusals) {
 // left, as the inputs read one by one into a fresh state.
 namespace plain_inputs {
 
-InputSpec spec(std::string symbol, std::string kind, std::string type, bool required = true) {
+InputSpec spec(std::string symbol, std::string kind, InputType type, bool required = true) {
   InputSpec s;
   s.symbol = std::move(symbol);
   s.kind = std::move(kind);
-  s.type = std::move(type);
+  s.type = type;
   s.required = required;
   return s;
 }
@@ -549,8 +548,8 @@ Procedure procedure() {
   Procedure p;
   p.key = "p";
   p.native = true;
-  p.inputs = {spec("P", "number", "number"), spec("i", "number", ""), spec("t", "number", "number", false),
-              spec("n", "integer", "number"), spec("c", "number", "choice")};
+  p.inputs = {spec("P", "number", InputType::Number), spec("i", "number", InputType::Number), spec("t", "number", InputType::Number, false),
+              spec("n", "integer", InputType::Number), spec("c", "number", InputType::Choice)};
   p.inputs.back().choices = {"a", "b"};
   return p;
 }

@@ -207,9 +207,9 @@ TEST(SampleInputs, WritesTheSampleInTheCandidatesPlace) {
 TEST(SampleInputs, KeepSweepCandidate) {
   std::vector<FigureInputSpec> specs(2);
   specs[0].symbol = "n";
-  specs[0].type = "number";
+  specs[0].type = InputType::Number;
   specs[1].symbol = "k";
-  specs[1].type = "integer";
+  specs[1].type = InputType::Integer;
   SweepCandidate c;
   c.name = "n";
   c.value = 3;

@@ -217,9 +217,9 @@ TEST(PlaneVectors, AtMostFiveAreDrawn) {
     const std::string name = "p" + std::to_string(k);
     FigureInputSpec spec;
     spec.symbol = name;
-    spec.type = "vector";
+    spec.type = InputType::Vector;
     spec.unit = "m";
-    spec.declaration = InputSpec{name, "length", "", true, "vector", {}, {}, {}, {}, {}};
+    spec.declaration = InputSpec{name, "length", "", true, InputType::Vector, {}, {}, {}, {}, {}};
     context.input_specs.push_back(spec);
     context.inputs.push_back(text_input(name, std::to_string(k) + ", -1"));
   }

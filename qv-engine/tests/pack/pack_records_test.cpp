@@ -158,7 +158,7 @@ TEST(PackRecords, FullDocumentProcedure) {
   EXPECT_EQ(x.kind, "number");
   EXPECT_EQ(x.meaning, "the x");
   EXPECT_TRUE(x.required);
-  EXPECT_EQ(x.type, "integer");
+  EXPECT_EQ(x.type, InputType::Integer);
   EXPECT_TRUE(x.choices.empty());
   EXPECT_EQ(x.min, (InputBound{1, "1"}));
   EXPECT_EQ(x.max, (InputBound{130, "130"}));
@@ -182,7 +182,7 @@ TEST(PackRecords, FullDocumentProcedure) {
   ASSERT_EQ(pr.conditions.size(), 1u);
   EXPECT_EQ(pr.conditions[0].text, "x > 0");
   EXPECT_EQ(pr.conditions[0].diff, sym("x"));
-  EXPECT_EQ(pr.conditions[0].op, ">");
+  EXPECT_EQ(pr.conditions[0].op, ConditionOp::Greater);
   ASSERT_EQ(pr.equations.size(), 1u);
   EXPECT_EQ(pr.equations[0].lhs, sym("y"));
   EXPECT_EQ(pr.equations[0].rhs, twice_x());
@@ -307,7 +307,7 @@ TEST(PackRecords, SparseRecordsTakeDefaults) {
   ASSERT_EQ(sparse.inputs.size(), 2u);
   for (const InputSpec& in : sparse.inputs) {
     EXPECT_EQ(in.symbol, "");
-    EXPECT_EQ(in.type, "");
+    EXPECT_EQ(in.type, InputType::Number);
     EXPECT_TRUE(in.required);
     EXPECT_FALSE(in.min || in.max || in.min_length || in.max_length);
   }
