@@ -30,7 +30,9 @@ std::string_view outcome_heading(std::string_view code) {
   if (!outcome) return "Not computed";
   switch (*outcome) {
     case Outcome::Solved: return "Answer";
-    case Outcome::NeedsInput: return "A value is missing";
+    case Outcome::NeedsInput:
+    case Outcome::MissingInput: return "A value is missing";
+    case Outcome::NoSolution: return "No admissible answer";
     case Outcome::InvalidInput: return "An input cannot be used";
     case Outcome::UnrecognizedFormat: return "Not understood";
     case Outcome::Ambiguous: return "More than one reading";

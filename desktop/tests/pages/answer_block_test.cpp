@@ -14,8 +14,8 @@ TEST(OutcomeHeading, EachCodeHasItsHeading) {
   } cases[] = {
       {"SOLVED", "Answer"},
       {"NEEDS_INPUT", "A value is missing"},  // what the engine sends for a missing input
-      {"MISSING_INPUT", "Not computed"},      // no part of the program sends these two
-      {"NO_SOLUTION", "Not computed"},
+      {"MISSING_INPUT", "A value is missing"},
+      {"NO_SOLUTION", "No admissible answer"},
       {"INVALID_INPUT", "An input cannot be used"},
       {"UNRECOGNIZED_FORMAT", "Not understood"},
       {"AMBIGUOUS", "More than one reading"},

@@ -15,13 +15,16 @@ std::string_view outcome_code(Outcome outcome) {
     case Outcome::OutOfScope: return "OUT_OF_SCOPE";
     case Outcome::InternalError: return "INTERNAL_ERROR";
     case Outcome::UnrecognizedFormat: return "UNRECOGNIZED_FORMAT";
+    case Outcome::MissingInput: return "MISSING_INPUT";
+    case Outcome::NoSolution: return "NO_SOLUTION";
   }
   return "INTERNAL_ERROR";  // not reached: every enumerator is listed above
 }
 
 std::optional<Outcome> outcome_named(std::string_view code) {
   return value_named({Outcome::Solved, Outcome::NeedsInput, Outcome::InvalidInput, Outcome::Ambiguous,
-                      Outcome::OutOfScope, Outcome::InternalError, Outcome::UnrecognizedFormat},
+                      Outcome::OutOfScope, Outcome::InternalError, Outcome::UnrecognizedFormat,
+                      Outcome::MissingInput, Outcome::NoSolution},
                      outcome_code, code);
 }
 

@@ -17,10 +17,14 @@ enum class Outcome : std::uint8_t {
   InternalError,
   // The question reader and the compute hand-off answer texts they cannot read.
   UnrecognizedFormat,
+  // Codes that the engine does not write but an answer may carry; the desktop
+  // has a heading for each.
+  MissingInput,
+  NoSolution,
 };
 
 // "SOLVED", "NEEDS_INPUT", "INVALID_INPUT", "AMBIGUOUS", "OUT_OF_SCOPE",
-// "INTERNAL_ERROR", "UNRECOGNIZED_FORMAT".
+// "INTERNAL_ERROR", "UNRECOGNIZED_FORMAT", "MISSING_INPUT", "NO_SOLUTION".
 std::string_view outcome_code(Outcome outcome);
 
 // The outcome an answer's code text names (exactly, case counts); nothing
