@@ -71,7 +71,8 @@ GLFWwindow* open_window() {
 
 // Sleeps until something happens: input, or a worker's wake-up. A few frames
 // follow every event so that hover and layout settle; a running computation
-// keeps frames coming for its spinner.
+// keeps frames coming for its spinner. Nothing else redraws an idle window:
+// the text cursor does not blink (see run_window).
 void wait_for_events(const App& app, int& settle_frames, bool under_test) {
   if (under_test) {  // the test watches every frame until the answer is shown
     glfwWaitEventsTimeout(0.02);
@@ -85,8 +86,6 @@ void wait_for_events(const App& app, int& settle_frames, bool under_test) {
   const CapabilityPage* page = capability_page(app);
   if (page != nullptr && page->computing)
     glfwWaitEventsTimeout(1.0 / 30.0);
-  else if (ImGui::GetIO().WantTextInput)
-    glfwWaitEventsTimeout(0.5);  // the text cursor blinks
   else
     glfwWaitEvents();
   settle_frames = 2;
@@ -110,6 +109,9 @@ int run_window(const StartOptions& options) {
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;  // the program writes no files
   io.LogFilename = nullptr;
+  // A steady text cursor: a blinking one would redraw the window several
+  // times a second for as long as a text box holds the focus.
+  io.ConfigInputTextCursorBlink = false;
   install_fonts(*io.Fonts);
   std::thread atlas([fonts = io.Fonts] {
     unsigned char* pixels = nullptr;
