@@ -72,7 +72,7 @@ GLFWwindow* open_window() {
 // Sleeps until something happens: input, or a worker's wake-up. A few frames
 // follow every event so that hover and layout settle; a running computation
 // keeps frames coming for its spinner. Nothing else redraws an idle window:
-// the text cursor does not blink (see run_window).
+// the text cursor does not blink (configure_window_io).
 void wait_for_events(const App& app, int& settle_frames, bool under_test) {
   if (under_test) {  // the test watches every frame until the answer is shown
     glfwWaitEventsTimeout(0.02);
@@ -93,6 +93,14 @@ void wait_for_events(const App& app, int& settle_frames, bool under_test) {
 
 }  // namespace
 
+void configure_window_io(ImGuiIO& io) {
+  io.IniFilename = nullptr;  // the program writes no files
+  io.LogFilename = nullptr;
+  // A blinking cursor would need the window redrawn several times a second
+  // for as long as a text box holds the focus.
+  io.ConfigInputTextCursorBlink = false;
+}
+
 int run_window(const StartOptions& options) {
   const auto start = std::chrono::steady_clock::now();
   // The system's light or dark setting (the toolkit's fallback is dark),
@@ -107,11 +115,7 @@ int run_window(const StartOptions& options) {
   // a noticeable part of the start.
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
-  io.IniFilename = nullptr;  // the program writes no files
-  io.LogFilename = nullptr;
-  // A steady text cursor: a blinking one would redraw the window several
-  // times a second for as long as a text box holds the focus.
-  io.ConfigInputTextCursorBlink = false;
+  configure_window_io(io);
   install_fonts(*io.Fonts);
   std::thread atlas([fonts = io.Fonts] {
     unsigned char* pixels = nullptr;
