@@ -139,6 +139,7 @@ int run_window(const StartOptions& options) {
 
   auto app = create_app_state(options.theme, system_dark.value_or(true), wake_window, qv::desk::start_worker_thread);
   auto hooks = WindowTestHooks::from_environment();
+  if (hooks && hooks->window_size()) glfwSetWindowSize(window, hooks->window_size()->first, hooks->window_size()->second);
 
   int exit_code = 0;
   int settle_frames = 2;
