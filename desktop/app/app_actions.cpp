@@ -184,6 +184,7 @@ void go_home(App& app) {
   app.page = HomePage{};
   ++app.generation;
   app.reading.reset();
+  app.scroll_to_top = true;  // Home opens at its top, not where the last page was scrolled
 }
 
 void show_model_overview(App& app, std::string_view model) {

@@ -37,7 +37,8 @@ void start_figure_redraw(App& app);
 // redraws the shown figures when needed.
 void switch_theme(App& app);
 
-// The brand word's click: back to the home page, forgetting the reading.
+// The brand word's click: back to the home page at its top, forgetting the
+// reading.
 void go_home(App& app);
 
 // Shows the model's overview page.
