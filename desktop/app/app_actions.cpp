@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "app_theme.hpp"
 #include "data/catalogue_index.hpp"
 #include "text_trim.hpp"
 #include "workers.hpp"
@@ -176,7 +175,7 @@ void start_figure_redraw(App& app) {
 
 void switch_theme(App& app) {
   app.dark = !app.dark;
-  apply_theme(app.dark);
+  app.restyle = true;
   start_figure_redraw(app);
 }
 
