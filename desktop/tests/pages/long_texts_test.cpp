@@ -1,5 +1,6 @@
 // Titles and names longer than their block stay inside it: a figure title
-// wraps, a capability name in the topic tree is shortened. What an item
+// and the name a question was read as wrap, a capability name in the topic
+// tree is shortened. What an item
 // reaches past the block's right edge shows in how far the window's content
 // extends.
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "app/app_fixture.hpp"
 #include "headless_gui.hpp"
 #include "pages/figures_panel.hpp"
+#include "pages/reading_cards.hpp"
 #include "pages/side_panel.hpp"
 
 namespace qv::app {
@@ -40,6 +42,21 @@ TEST(LongTexts, AFigureTitleWrapsInsideItsCard) {
     figures_panel(page, palette_for(false));
     reach = reach_now();
   }, 420.0f);
+  EXPECT_LE(reach.content, reach.edge);
+}
+
+TEST(LongTexts, TheNameAQuestionWasReadAsWrapsInsideItsCard) {
+  test_support::HeadlessGui gui;
+  qv::desk::Reading reading;
+  reading.hit.capability = "act_accumulated_value";
+  const ReadingCardPage page{"actuarial_science", "act_accumulated_value",
+                             "Accumulated and present value of a single amount", true};
+  std::optional<CapabilityRef> open;
+  Reach reach;
+  gui.frame([&] {
+    reading_card(reading, "Accumulated value: P = 1000", page, palette_for(true), open);
+    reach = reach_now();
+  }, 300.0f);
   EXPECT_LE(reach.content, reach.edge);
 }
 
