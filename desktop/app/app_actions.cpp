@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "app_theme.hpp"
 #include "data/catalogue_index.hpp"
 #include "text_trim.hpp"
 #include "workers.hpp"
@@ -176,7 +175,7 @@ void start_figure_redraw(App& app) {
 
 void switch_theme(App& app) {
   app.dark = !app.dark;
-  apply_theme(app.dark);
+  app.restyle = true;
   start_figure_redraw(app);
 }
 
@@ -184,6 +183,7 @@ void go_home(App& app) {
   app.page = HomePage{};
   ++app.generation;
   app.reading.reset();
+  app.scroll_to_top = true;  // Home opens at its top, not where the last page was scrolled
 }
 
 void show_model_overview(App& app, std::string_view model) {

@@ -33,11 +33,12 @@ void start_compute(App& app);
 // a worker thread when they were drawn for the other one.
 void start_figure_redraw(App& app);
 
-// The theme switch of the top bar: flips `dark`, applies the theme and
-// redraws the shown figures when needed.
+// The theme switch of the top bar: flips `dark`, asks for the theme to be
+// applied at the end of the frame and redraws the shown figures when needed.
 void switch_theme(App& app);
 
-// The brand word's click: back to the home page, forgetting the reading.
+// The brand word's click: back to the home page at its top, forgetting the
+// reading.
 void go_home(App& app);
 
 // Shows the model's overview page.

@@ -121,6 +121,9 @@ struct App {
   bool focus_search = false;   // one-shot
   bool show_about = false;
   bool scroll_to_top = false;  // one-shot
+  // One-shot: the toolkit's style follows `dark` at the end of the frame, where
+  // no panel holds a pushed colour that its pop would bring back.
+  bool restyle = false;
   RepaintRequest repaint = [] {};
   ThreadStarter start_thread;  // start_worker_thread unless a test replaces it
 };

@@ -4,8 +4,10 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "app_actions.hpp"
+#include "app_theme.hpp"
 #include "app_texts.hpp"
 #include "pages/pages.hpp"
 #include "worker_messages.hpp"
@@ -126,6 +128,9 @@ void update_frame(App& app) {
   const float side = side_panel(app, palette, display);
   central_area(app, palette, display, side);
   about_window(app, palette, display);
+  // Replacing the whole style while a panel has a colour pushed would let its
+  // pop put back the old theme's colour; here every push has been popped.
+  if (std::exchange(app.restyle, false)) apply_theme(app.dark);
 }
 
 }  // namespace qv::app

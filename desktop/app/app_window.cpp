@@ -71,7 +71,8 @@ GLFWwindow* open_window() {
 
 // Sleeps until something happens: input, or a worker's wake-up. A few frames
 // follow every event so that hover and layout settle; a running computation
-// keeps frames coming for its spinner.
+// keeps frames coming for its spinner. Nothing else redraws an idle window:
+// the text cursor does not blink (configure_window_io).
 void wait_for_events(const App& app, int& settle_frames, bool under_test) {
   if (under_test) {  // the test watches every frame until the answer is shown
     glfwWaitEventsTimeout(0.02);
@@ -85,14 +86,20 @@ void wait_for_events(const App& app, int& settle_frames, bool under_test) {
   const CapabilityPage* page = capability_page(app);
   if (page != nullptr && page->computing)
     glfwWaitEventsTimeout(1.0 / 30.0);
-  else if (ImGui::GetIO().WantTextInput)
-    glfwWaitEventsTimeout(0.5);  // the text cursor blinks
   else
     glfwWaitEvents();
   settle_frames = 2;
 }
 
 }  // namespace
+
+void configure_window_io(ImGuiIO& io) {
+  io.IniFilename = nullptr;  // the program writes no files
+  io.LogFilename = nullptr;
+  // A blinking cursor would need the window redrawn several times a second
+  // for as long as a text box holds the focus.
+  io.ConfigInputTextCursorBlink = false;
+}
 
 int run_window(const StartOptions& options) {
   const auto start = std::chrono::steady_clock::now();
@@ -108,8 +115,7 @@ int run_window(const StartOptions& options) {
   // a noticeable part of the start.
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
-  io.IniFilename = nullptr;  // the program writes no files
-  io.LogFilename = nullptr;
+  configure_window_io(io);
   install_fonts(*io.Fonts);
   std::thread atlas([fonts = io.Fonts] {
     unsigned char* pixels = nullptr;
@@ -133,6 +139,7 @@ int run_window(const StartOptions& options) {
 
   auto app = create_app_state(options.theme, system_dark.value_or(true), wake_window, qv::desk::start_worker_thread);
   auto hooks = WindowTestHooks::from_environment();
+  if (hooks && hooks->window_size()) glfwSetWindowSize(window, hooks->window_size()->first, hooks->window_size()->second);
 
   int exit_code = 0;
   int settle_frames = 2;

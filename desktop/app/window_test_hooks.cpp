@@ -2,11 +2,13 @@
 
 #define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
+#include <imgui_internal.h>
 #include <stb_image_write.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <string_view>
 #include <vector>
 
 namespace qv::app {
@@ -37,6 +39,16 @@ void print_answer(const CapabilityPage& page) {
   std::printf("rss_kib_after_answer: %ld\n", resident_kib());
 }
 
+// The central area's scroll region, found by the name ImGui gives a child
+// window ("parent/child_id").
+void scroll_page_to_end() {
+  ImGuiWindow* area = ImGui::FindWindowByName("##central_area");
+  if (area == nullptr) return;
+  char name[128];
+  std::snprintf(name, sizeof name, "%s/%s_%08X", area->Name, "central-scroll", area->GetID("central-scroll"));
+  if (ImGuiWindow* page = ImGui::FindWindowByName(name)) ImGui::SetScrollY(page, page->ScrollMax.y);
+}
+
 }  // namespace
 
 long resident_kib() {
@@ -55,6 +67,12 @@ std::optional<WindowTestHooks> WindowTestHooks::from_environment() {
   const char* seconds = std::getenv("TELVOR_WINDOW_TEST_SECONDS");
   const long limit = seconds ? std::strtol(seconds, nullptr, 10) : 60;
   hooks.deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(limit > 0 ? limit : 60);
+  int width = 0, height = 0;
+  if (const char* size = std::getenv("TELVOR_WINDOW_TEST_SIZE");
+      size != nullptr && std::sscanf(size, "%dx%d", &width, &height) == 2 && width > 0 && height > 0)
+    hooks.size_ = std::make_pair(width, height);
+  const char* scroll = std::getenv("TELVOR_WINDOW_TEST_SCROLL");
+  hooks.scroll_to_end_ = scroll != nullptr && std::string_view(scroll) == "end";
   return hooks;
 }
 
@@ -74,9 +92,11 @@ bool WindowTestHooks::after_frame(const App& app, int width, int height, int& ex
   const CapabilityPage* page = capability_page(app);
   const bool answered = page != nullptr && !page->computing && page->result.has_value();
   if (!answered) return false;
-  // A few frames more, so that the answer and its figures are laid out.
+  // A few frames more, so that the answer and its figures are laid out (and
+  // the page scrolled, when asked).
   if (frames_after_answer_ < 0) frames_after_answer_ = 0;
-  if (++frames_after_answer_ < 4) return false;
+  if (++frames_after_answer_ == 3 && scroll_to_end_) scroll_page_to_end();
+  if (frames_after_answer_ < 6) return false;
   print_answer(*page);
   save_screenshot(path_ + ".png", width, height);
   std::fflush(stdout);

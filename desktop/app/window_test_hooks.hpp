@@ -4,9 +4,13 @@
 // capability page, prints what the answer block shows, saves a screenshot
 // of the window to <path>.png and closes. TELVOR_WINDOW_TEST_SECONDS bounds
 // the wait (60 by default; on time-out it closes with exit code 2).
+// TELVOR_WINDOW_TEST_SIZE ("760x520") gives the window another inner size,
+// and TELVOR_WINDOW_TEST_SCROLL=end scrolls the page to its end (where the
+// figures are) before the screenshot.
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app_state.hpp"
 
@@ -23,10 +27,15 @@ class WindowTestHooks {
 
   void first_frame_shown(std::chrono::steady_clock::time_point start);
 
+  // The inner size the test asks for, if any.
+  std::optional<std::pair<int, int>> window_size() const { return size_; }
+
  private:
   std::string path_;
   std::chrono::steady_clock::time_point deadline_;
   int frames_after_answer_ = -1;
+  std::optional<std::pair<int, int>> size_;
+  bool scroll_to_end_ = false;
 };
 
 // The resident memory of the process in KiB, from /proc/self/status.

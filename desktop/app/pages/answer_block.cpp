@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <optional>
@@ -113,9 +114,8 @@ void value_line(const qv::desk::ValueRow& row, const Palette& palette, float wra
           ImGui::GetCursorScreenPos().x > left)
         ImGui::NewLine();
     }
-    ImGui::PushTextWrapPos(right - ImGui::GetWindowPos().x + ImGui::GetScrollX());
-    text_in(run.family, run.size, &run.colour, run.text);
-    ImGui::PopTextWrapPos();
+    const float room = std::max(right - ImGui::GetCursorScreenPos().x, 1.0f);
+    text_in(run.family, run.size, &run.colour, wrap_text(run.text, room, text_measure(run.family, run.size)));
   }
   ImGui::EndGroup();
   if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", row.raw.c_str());

@@ -27,7 +27,7 @@ std::string_view page_model(const CapabilityPage& page) {
 }
 
 void capability_header(std::string_view model, const CapabilityPage& page, const Palette& palette) {
-  text_in(FontFamily::Bold, 11.5f, &palette.muted, capability_eyebrow(model, page.topic));
+  wrapped_text_in(FontFamily::Bold, 11.5f, &palette.muted, capability_eyebrow(model, page.topic));
   wrapped_text_in(FontFamily::Bold, 24.0f, nullptr, page.display_name);
   if (!page.cap_data) return;
   const qv::desk::CapData& cap = *page.cap_data;

@@ -18,7 +18,8 @@ ShownSize shown_image_size(float available_width, float pixel_width, float pixel
 namespace {
 
 void figure_card(const ShownFigure& shown, const Palette& palette) {
-  text_in(FontFamily::Bold, 15.0f, nullptr, shown.figure.title);
+  // Long titles wrap rather than run past the card's edge.
+  wrapped_text_in(FontFamily::Bold, 15.0f, nullptr, shown.figure.title);
   const auto& image = shown.figure.image;
   if (!shown.texture.present() || !image) {
     body_text("This figure could not be drawn.", &palette.error);

@@ -46,7 +46,7 @@ void field_label_row(const FormField& field, const Palette& palette) {
   row.next(text_width(mono.family, mono.size, field.name));
   text_in(mono.family, mono.size, &palette.accent, field.name);
   row.next(text_width(small.family, small.size, label));
-  text_in(small.family, small.size, &palette.muted, label);
+  wrapped_text_in(small.family, small.size, &palette.muted, label);
 }
 
 void field_widget(FormField& field, std::size_t position, const std::optional<std::string>& focus,

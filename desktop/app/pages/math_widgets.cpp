@@ -8,6 +8,7 @@
 #include "app_fonts.hpp"
 #include "data/formula_tree.hpp"
 #include "math/formula_lines.hpp"
+#include "pages/page_helpers.hpp"
 
 namespace qv::app {
 
@@ -149,9 +150,7 @@ void show_math_inline(ImU32 formula_colour, ImU32 bullet_colour, const JsonValue
       return;
     }
   }
-  ImGui::PushTextWrapPos(0.0f);
-  ImGui::TextUnformatted(condition_text(condition).c_str());
-  ImGui::PopTextWrapPos();
+  wrapped_label(condition_text(condition));
 }
 
 std::string condition_text(const JsonValue& condition) {

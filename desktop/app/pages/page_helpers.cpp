@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <vector>
 
 #include "app_theme.hpp"
+#include "pages/line_breaks.hpp"
 
 namespace qv::app {
 
@@ -19,6 +21,16 @@ namespace {
 ImFont* font_of(FontFamily family, float size) {
   ImFont* font = family_font(family, size);
   return font ? font : ImGui::GetFont();
+}
+
+float measured_width(ImFont* font, float size, std::string_view text) {
+  return font->CalcTextSizeA(size, FLT_MAX, 0.0f, text.data(), text.data() + text.size()).x;
+}
+
+// The room from the cursor to the right edge of the block.
+float room_to_right_edge() {
+  ImGuiWindow* window = ImGui::GetCurrentWindow();
+  return std::max(window->WorkRect.Max.x - window->DC.CursorPos.x, 1.0f);
 }
 
 }  // namespace
@@ -63,9 +75,22 @@ void text_in(FontFamily family, float size, const Colour* colour, std::string_vi
 }
 
 void wrapped_text_in(FontFamily family, float size, const Colour* colour, std::string_view text) {
-  ImGui::PushTextWrapPos(0.0f);
-  text_in(family, size, colour, text);
-  ImGui::PopTextWrapPos();
+  text_in(family, size, colour, wrap_text(text, room_to_right_edge(), text_measure(family, size)));
+}
+
+void wrapped_label(std::string_view text) {
+  ImGui::TextUnformatted(wrap_text(text, room_to_right_edge(), text_measure_current()).c_str());
+}
+
+TextMeasure text_measure(FontFamily family, float size) {
+  ImFont* font = font_of(family, size);
+  return [font, size](std::string_view t) { return measured_width(font, size, t); };
+}
+
+TextMeasure text_measure_current() {
+  ImFont* font = ImGui::GetFont();
+  const float size = ImGui::GetFontSize();
+  return [font, size](std::string_view t) { return measured_width(font, size, t); };
 }
 
 // Each glyph is one quad of four vertices; its top and bottom are sheared
@@ -171,39 +196,33 @@ void WrapRow::next(float item_width) {
 }
 
 float text_width(FontFamily family, float size, std::string_view text) {
-  return font_of(family, size)->CalcTextSizeA(size, FLT_MAX, 0.0f, text.data(), text.data() + text.size()).x;
+  return measured_width(font_of(family, size), size, text);
 }
 
 // The text wraps at the right edge of the block; while hovered, every line
 // is underlined.
 bool link(std::string_view text, Colour colour, float size, std::string_view id_suffix) {
-  ImGuiWindow* window = ImGui::GetCurrentWindow();
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   ImFont* font = font_of(FontFamily::Proportional, size);
-  const float wrap = std::max(window->WorkRect.Max.x - pos.x, 1.0f);
-  const char* begin = text.data();
-  const char* end = text.data() + text.size();
-  const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, wrap, begin, end);
-  ImGui::PushID(begin, end);
+  const TextMeasure measure = text_measure(FontFamily::Proportional, size);
+  const std::vector<std::string_view> lines = break_lines(text, room_to_right_edge(), measure);
+  float width = 0.0f;
+  for (std::string_view line : lines) width = std::max(width, measure(line));
+  const float height = size * static_cast<float>(lines.size());
+  ImGui::PushID(text.data(), text.data() + text.size());
   if (!id_suffix.empty()) ImGui::PushID(id_suffix.data(), id_suffix.data() + id_suffix.size());
-  const bool clicked = ImGui::InvisibleButton("link", ImVec2(std::max(extent.x, 1.0f), std::max(extent.y, size)));
+  const bool clicked = ImGui::InvisibleButton("link", ImVec2(std::max(width, 1.0f), std::max(height, size)));
   if (!id_suffix.empty()) ImGui::PopID();
   ImGui::PopID();
   const bool hovered = ImGui::IsItemHovered();
+  if (hovered) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
   ImDrawList* painter = ImGui::GetWindowDrawList();
-  painter->AddText(font, size, pos, im_colour(colour), begin, end, wrap);
-  if (hovered) {
-    ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
-    float y = pos.y;
-    for (const char* line = begin; line < end;) {
-      const char* next = font->CalcWordWrapPositionA(size / font->FontSize, line, end, wrap);
-      if (next == line) next = line + 1;
-      const float width = font->CalcTextSizeA(size, FLT_MAX, 0.0f, line, next).x;
-      painter->AddLine(ImVec2(pos.x, y + size), ImVec2(pos.x + width, y + size), im_colour(colour), 1.0f);
-      y += size;
-      line = next;
-      while (line < end && (*line == ' ' || *line == '\n')) ++line;
-    }
+  float y = pos.y;
+  for (std::string_view line : lines) {
+    painter->AddText(font, size, ImVec2(pos.x, y), im_colour(colour), line.data(), line.data() + line.size());
+    if (hovered)
+      painter->AddLine(ImVec2(pos.x, y + size), ImVec2(pos.x + measure(line), y + size), im_colour(colour), 1.0f);
+    y += size;
   }
   return clicked;
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app_fonts.hpp"
+#include "pages/line_breaks.hpp"
 #include "palette.hpp"
 
 namespace qv::app {
@@ -24,8 +25,15 @@ std::string upper_case(std::string_view text);
 // One unwrapped label in a family and size; `colour` null keeps the style's
 // text colour.
 void text_in(FontFamily family, float size, const Colour* colour, std::string_view text);
-// The same wrapped at the right edge of the current block.
+// The same wrapped at the right edge of the current block, breaking only
+// where line_breaks allows (never inside a number).
 void wrapped_text_in(FontFamily family, float size, const Colour* colour, std::string_view text);
+// A label in the current font and colour, wrapped the same way.
+void wrapped_label(std::string_view text);
+
+// How wide a text is drawn in a family and size, or in the current font.
+TextMeasure text_measure(FontFamily family, float size);
+TextMeasure text_measure_current();
 // A wrapped label in the interface font slanted as italics (the program
 // carries no oblique sans face, so the glyphs are sheared).
 void italic_text(float size, Colour colour, std::string_view text);

@@ -80,7 +80,7 @@ void reading_card(const qv::desk::Reading& reading, const std::string& question,
     row.next(text_width(FontFamily::Bold, body.size, "Read as:"));
     text_in(FontFamily::Bold, body.size, nullptr, "Read as:");
     row.next(text_width(FontFamily::Bold, body.size, page.name));
-    text_in(FontFamily::Bold, body.size, &palette.accent, page.name);
+    wrapped_text_in(FontFamily::Bold, body.size, &palette.accent, page.name);
     if (!page.own_reading) {
       row.next(text_width(small.family, small.size, "(your choice)"));
       text_in(small.family, small.size, &palette.muted, "(your choice)");

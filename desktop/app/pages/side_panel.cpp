@@ -16,6 +16,7 @@
 #include "pages/page_helpers.hpp"
 #include "pages/pages.hpp"
 #include "pages/reading_cards.hpp"
+#include "pages/shortened_text.hpp"
 #include "search/search_capabilities.hpp"
 
 namespace qv::app {
@@ -71,7 +72,11 @@ void topic_leaves(const qv::desk::IndexTopic& topic, std::string_view model, con
   for (const qv::desk::IndexCapability& cap : topic.caps) {
     const bool selected = current && current->model == model && current->capability == cap.id;
     ImGui::PushID(cap.id.c_str());
-    if (ImGui::Selectable(cap.name.c_str(), selected)) clicks.capability = CapabilityRef{std::string(model), cap.id};
+    // A name too long for the panel ends in "…" and shows whole on hover.
+    const std::string shown = shorten_to_width(cap.name, ImGui::GetContentRegionAvail().x, text_measure_current());
+    if (ImGui::Selectable((shown + "###leaf").c_str(), selected))
+      clicks.capability = CapabilityRef{std::string(model), cap.id};
+    if (shown != cap.name && ImGui::IsItemHovered()) ImGui::SetTooltip("%s", cap.name.c_str());
     if (selected && revealing) ImGui::ScrollToItem(ImGuiScrollFlags_AlwaysCenterY);
     ImGui::PopID();
   }

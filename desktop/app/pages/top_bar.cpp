@@ -4,6 +4,7 @@
 #include <imgui_stdlib.h>
 
 #include <algorithm>
+#include <string>
 
 #include "app_actions.hpp"
 #include "app_theme.hpp"
@@ -51,6 +52,8 @@ void theme_and_about(App& app) {
 
 const char* theme_button_text(bool dark) { return dark ? "\u2600 Light" : "\u263e Dark"; }
 
+std::string_view hint_question() { return "Accumulated value: P = 1000, i = 0.05, t = 10"; }
+
 float question_box_width(float available) { return std::max(available - 190.0f, 160.0f) - 70.0f; }
 
 bool has_question(std::string_view text) { return !trim_white(text).empty(); }
@@ -60,8 +63,8 @@ void top_bar_row(App& app, const Palette& palette) {
   ImGui::SameLine(0.0f, 10.0f);
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(8.0f, 5.0f));
   ImGui::SetNextItemWidth(question_box_width(ImGui::GetContentRegionAvail().x));
-  ImGui::InputTextWithHint("##question", "Ask in words, e.g. A 3 kg object moves at 4 m/s. What is its kinetic energy?",
-                           &app.question_text);
+  const std::string hint = "Ask in words, e.g. " + std::string(hint_question());
+  ImGui::InputTextWithHint("##question", hint.c_str(), &app.question_text);
   ImGui::PopStyleVar();
   const bool entered = ImGui::IsItemDeactivated() && enter_pressed();
   ImGui::SameLine();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/manifest.hpp"
+#include "data/percent_input.hpp"
 #include "explain/fill_explanation.hpp"
 #include "lib/engine_compute.hpp"
 #include "text/unicode.hpp"
@@ -179,10 +180,10 @@ ComputeRequest build_request(const CapabilityForm& form) {
   JsonValue explain_inputs = JsonValue::object();
   for (const auto& f : form.fields) {
     if (form.target && f.name == *form.target) continue;
-    std::string_view value = trim_white_space(f.value);
+    const std::string value = sent_value(f, trim_white_space(f.value));
     if (value.empty()) continue;
     std::string unit = f.unit.empty() || f.unit == "1" ? std::string() : std::string(trim_white_space(f.unit_text));
-    std::string text = unit.empty() ? std::string(value) : std::string(value) + " " + unit;
+    std::string text = unit.empty() ? value : value + " " + unit;
     inputs.set(f.name, JsonValue::string(std::move(text)));
     explain_inputs.set(f.name, JsonValue::object({{"value", typed_value(f.kind, value)},
                                                   {"unit", JsonValue::string(unit)}}));

@@ -197,5 +197,14 @@ TEST_F(Actions, GoingHomeForgetsReading) {
   EXPECT_GT(app->generation, generation);
 }
 
+// The central area kept the capability page's scroll offset; Home asks for
+// its top.
+TEST_F(Actions, GoingHomeOpensHomeAtItsTop) {
+  select_capability(*app, kModel, "act_accumulated_value", false);
+  app->scroll_to_top = false;  // taken by the central area's next frame
+  go_home(*app);
+  EXPECT_TRUE(app->scroll_to_top);
+}
+
 }  // namespace
 }  // namespace qv::app

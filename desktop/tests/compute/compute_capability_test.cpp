@@ -137,5 +137,26 @@ TEST(ComputeCapability, SolvesAFilledForm) {
   EXPECT_EQ(r.request, R"({"key":"act_accumulated_value","inputs":{"P":"1000","i":"0.05","t":"10"},"target":null})");
 }
 
+// The worked example's form: "5%" in the rate, whose label offers the
+// percent form, computes as 0.05; the same in the time, whose label does not,
+// reaches the engine as typed and is refused there.
+TEST(ComputeCapability, PercentageOnlyWhereTheLabelOffersIt) {
+  auto form = *build_form("act_accumulated_value");
+  ASSERT_EQ(form.fields.size(), 3u);
+  ASSERT_EQ(form.fields[1].name, "i");
+  form.fields[1].value = "5%";
+  const ComputeResult by_percent = compute_capability(entry(), form);
+  EXPECT_EQ(by_percent.request,
+            R"({"key":"act_accumulated_value","inputs":{"P":"1000","i":"0.05","t":"10"},"target":null})");
+  ASSERT_TRUE(by_percent.solved) << by_percent.message;
+  form.fields[1].value = "0.05";
+  EXPECT_EQ(by_percent.rows[0].raw, compute_capability(entry(), form).rows[0].raw);
+
+  form.fields[2].value = "10%";
+  const ComputeResult refused = compute_capability(entry(), form);
+  EXPECT_NE(refused.request.find(R"("t":"10%")"), std::string::npos) << refused.request;
+  EXPECT_FALSE(refused.solved);
+}
+
 }  // namespace
 }  // namespace qv::desk

@@ -45,6 +45,18 @@ class HeadlessGui {
     frame_with_keys(content, width, enter ? std::vector<int>{kEnterKey} : std::vector<int>{});
   }
 
+  // One frame of `update`, which opens its own windows as the program's
+  // frame update does, with the pointer at `mouse` and its primary button
+  // held down or not.
+  void update(const std::function<void()>& update, ImVec2 mouse = ImVec2(-1.0f, -1.0f), bool button = false) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = mouse;
+    io.MouseDown[0] = button;
+    ImGui::NewFrame();
+    update();
+    ImGui::Render();
+  }
+
   // The same with the given keys held down during the frame.
   void frame_with_keys(const std::function<void()>& content, float width, const std::vector<int>& keys) {
     ImGuiIO& io = ImGui::GetIO();
