@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "json/json.hpp"
+#include "num/powers_of_ten.hpp"
 #include "py/work.hpp"
 #include "support/twelve_digit_text.hpp"
 
@@ -105,9 +106,6 @@ class RecentFinishes {
 
 thread_local RecentFinishes t_recent_finishes;
 
-// The exact powers of ten a double holds.
-constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 // The decimal exponents whose 12-digit rounding the plain steps below do
 // exactly: the scale to 12 integer digits, 10^(11-e), is an exact double.
 constexpr int kMinExp = -11, kMaxExp = 32;
@@ -131,9 +129,9 @@ int compare(double x, const Product& p) {
 
 // Whether a >= 10^n, exactly, for n from kMinExp to kMaxExp + 1.
 bool at_least_pow10(double a, int n) {
-  if (n < 0) return compare(1.0, exact_product(a, kPow10[-n])) <= 0;
-  if (n < 23) return a >= kPow10[n];
-  return compare(a, exact_product(kPow10[11], kPow10[n - 11])) >= 0;
+  if (n < 0) return compare(1.0, exact_product(a, kExactPowersOfTen[-n])) <= 0;
+  if (n <= kMostExactPowerOfTen) return a >= kExactPowersOfTen[n];
+  return compare(a, exact_product(kExactPowersOfTen[11], kExactPowersOfTen[n - 11])) >= 0;
 }
 
 // floor(b log10 2), within one below the decimal exponent of a double of
@@ -165,14 +163,14 @@ bool twelve_digits(double a, double& digits, int& exp) {
   if (e > kMaxExp) return false;
   if (e <= 11) {
     // y = a 10^(11-e) exactly, as a product; compared with f + 1/2.
-    const Product y = exact_product(a, kPow10[11 - e]);
+    const Product y = exact_product(a, kExactPowersOfTen[11 - e]);
     const double f = floor_positive(y.rounded);
     const double half = f + 0.5;
     const int side = y.rounded != half ? (y.rounded > half ? 1 : -1) : (y.error > 0) - (y.error < 0);
     digits = round_half(f, side);
   } else {
     // y = a / 10^(e-11): a compared with (f + 1/2) 10^(e-11) exactly.
-    const double scale = kPow10[e - 11];
+    const double scale = kExactPowersOfTen[e - 11];
     const double f = floor_positive(a / scale);
     digits = round_half(f, compare(a, exact_product(f + 0.5, scale)));
   }
@@ -187,7 +185,7 @@ bool finish_in_double_steps(double x, double& back) {
   double digits = 0.0;
   int exp = 0;
   if (!twelve_digits(std::fabs(x), digits, exp)) return false;
-  const double magnitude = exp <= 11 ? digits / kPow10[11 - exp] : digits * kPow10[exp - 11];
+  const double magnitude = exp <= 11 ? digits / kExactPowersOfTen[11 - exp] : digits * kExactPowersOfTen[exp - 11];
   back = std::copysign(magnitude, x);
   // The JSON writer is told the text of these digits, which are the
   // shortest that read back (see note_digits).

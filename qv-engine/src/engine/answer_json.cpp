@@ -123,12 +123,12 @@ struct WrittenDescription {
   std::string text;
 
   bool describes(const Answer& a) const {
-    if (!valid || target.has_value() != a.target.has_value() || (target && !same_text(*target, *a.target)))
+    if (!valid || target.has_value() != a.target.has_value() || (target && *target != *a.target))
       return false;
-    if (!same_text(phrase, a.phrase) || !same_text(name, a.name) || !same_text(equation, a.equation)) return false;
+    if (phrase != a.phrase || name != a.name || equation != a.equation) return false;
     if (assumptions.size() != a.assumptions.size()) return false;
     for (std::size_t k = 0; k < assumptions.size(); ++k)
-      if (!same_text(assumptions[k], a.assumptions[k])) return false;
+      if (assumptions[k] != a.assumptions[k]) return false;
     return true;
   }
   void keep(const Answer& a, std::string_view written) {
@@ -296,8 +296,8 @@ void write_values(Gathered& g, const std::vector<OutputValue>& values, const Ans
   for (std::size_t k = 0; k < values.size(); ++k) {
     const OutputValue& v = values[k];
     if (k) g.put(',');
-    if (texts && k < texts->outputs.size() && same_text(v.symbol, texts->outputs[k].symbol) &&
-        same_text(v.unit, texts->outputs[k].unit)) {
+    if (texts && k < texts->outputs.size() && v.symbol == texts->outputs[k].symbol &&
+        v.unit == texts->outputs[k].unit) {
       g.put(texts->value_open_json[k]);
       g.value(v.value);
       g.put(texts->value_close_json[k]);
@@ -349,13 +349,13 @@ bool write_kept_answer_json(std::string& out, const Answer& a) {
   p = put_gap(p, bytes + gap->at, gap->size);
   ++gap;
   for (std::size_t k = 0; k < m; ++k, ++gap) {
-    if (!same_text(a.si[k].first, t.inputs[k].symbol)) return false;
+    if (a.si[k].first != t.inputs[k].symbol) return false;
     p += json_number_chars(a.si[k].second, p);
     p = put_gap(p, bytes + gap->at, gap->size);
   }
   for (std::size_t k = 0; k < n; ++k, ++gap) {
     const OutputValue& v = a.values[k];
-    if (!v.value.is_number() || !same_text(v.symbol, t.outputs[k].symbol) || !same_text(v.unit, t.outputs[k].unit))
+    if (!v.value.is_number() || v.symbol != t.outputs[k].symbol || v.unit != t.outputs[k].unit)
       return false;
     const std::string& text = v.value.number_text();
     if (text.size() > kJsonNumberRoom) return false;

@@ -19,8 +19,8 @@ std::vector<AnswerTexts::Spec> resolve_specs(const std::vector<SpecT>& specs, co
   out.reserve(specs.size());
   for (const SpecT& s : specs) {
     bool first = true;
-    for (const AnswerTexts::Spec& earlier : out) first = first && !same_text(earlier.symbol, s.symbol);
-    out.push_back({s.symbol, s.kind, std::string(spec_unit(pack, s.kind)), same_text(s.kind, "number"), first});
+    for (const AnswerTexts::Spec& earlier : out) first = first && earlier.symbol != s.symbol;
+    out.push_back({s.symbol, s.kind, std::string(spec_unit(pack, s.kind)), s.kind == "number", first});
   }
   return out;
 }
@@ -30,10 +30,10 @@ bool same_specs(const std::vector<AnswerTexts::Spec>& kept, const std::vector<Sp
   if (kept.size() != specs.size()) return false;
   for (std::size_t k = 0; k < specs.size(); ++k) {
     const AnswerTexts::Spec& s = kept[k];
-    if (!same_text(s.symbol, specs[k].symbol) || !same_text(s.kind, specs[k].kind)) return false;
+    if (s.symbol != specs[k].symbol || s.kind != specs[k].kind) return false;
     // A unit is looked up again unless the kind is a plain number: another
     // Pack may give the same kind name another unit.
-    if (!s.plain && !same_text(s.unit, spec_unit(pack, s.kind))) return false;
+    if (!s.plain && s.unit != spec_unit(pack, s.kind)) return false;
   }
   return true;
 }
@@ -130,25 +130,25 @@ thread_local KeptTexts t_kept;
 }  // namespace
 
 std::string_view kind_unit_view(const Pack& pack, std::string_view kind_name) {
-  if (same_text(kind_name, "number")) return {};
+  if (kind_name == "number") return {};
   const auto it = pack.kinds.find(std::string(kind_name));
   return it != pack.kinds.end() ? std::string_view(it->second.unit) : std::string_view();
 }
 
 bool AnswerTexts::resolve_the_same(const Procedure& procedure, const Pack& pack) const {
-  if (!same_text(name, procedure.name) || !same_text(method, procedure.method) ||
-      !same_text(primary, procedure.primary) || assumptions.size() != procedure.assumptions.size())
+  if (name != procedure.name || method != procedure.method ||
+      primary != procedure.primary || assumptions.size() != procedure.assumptions.size())
     return false;
   for (std::size_t k = 0; k < assumptions.size(); ++k)
-    if (!same_text(assumptions[k], procedure.assumptions[k])) return false;
+    if (assumptions[k] != procedure.assumptions[k]) return false;
   if (!same_specs(outputs, procedure.outputs, pack) || !same_specs(inputs, procedure.inputs, pack)) return false;
   // The outputs' symbols are the same, so the primary spec is at the same place.
-  return !has_primary_spec || same_text(primary_meaning, procedure.outputs[primary_index].meaning);
+  return !has_primary_spec || primary_meaning == procedure.outputs[primary_index].meaning;
 }
 
 std::string_view AnswerTexts::unit_searched(const std::vector<Spec>& specs, std::string_view symbol) {
   for (const Spec& s : specs)
-    if (same_text(s.symbol, symbol)) return s.unit;
+    if (s.symbol == symbol) return s.unit;
   return {};
 }
 
@@ -161,7 +161,7 @@ std::shared_ptr<const AnswerTexts> resolve_answer_texts(const Procedure& procedu
   t->outputs = resolve_specs(procedure.outputs, pack);
   t->inputs = resolve_specs(procedure.inputs, pack);
   for (std::size_t k = 0; k < procedure.outputs.size(); ++k)
-    if (same_text(procedure.outputs[k].symbol, procedure.primary)) {
+    if (procedure.outputs[k].symbol == procedure.primary) {
       t->has_primary_spec = true;
       t->primary_index = k;
       t->primary_meaning = procedure.outputs[k].meaning;

@@ -68,7 +68,7 @@ struct AnswerTexts {
 
  private:
   static std::string_view unit_in(const std::vector<Spec>& specs, std::string_view symbol, std::size_t hint) {
-    if (hint < specs.size() && specs[hint].first && same_text(specs[hint].symbol, symbol)) return specs[hint].unit;
+    if (hint < specs.size() && specs[hint].first && specs[hint].symbol == symbol) return specs[hint].unit;
     return unit_searched(specs, symbol);
   }
   static std::string_view unit_searched(const std::vector<Spec>& specs, std::string_view symbol);

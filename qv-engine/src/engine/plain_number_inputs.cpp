@@ -24,7 +24,7 @@ constexpr std::size_t kMostDeclared = 64;
 // of declared inputs when there is none.
 std::size_t declared_index(const InputSpec* specs, std::size_t declared, std::string_view name) {
   std::size_t j = 0;
-  while (j < declared && !same_text(specs[j].symbol, name)) ++j;
+  while (j < declared && specs[j].symbol != name) ++j;
   return j;
 }
 
@@ -71,7 +71,7 @@ bool kept_entries(ProcedureWork& work, const NamedInput* given, std::size_t coun
   const NativeArgs::iterator args = work.args.begin();
   for (std::size_t n = 0; n < count; ++n) {
     const std::string_view name = given[n].name;
-    if (!same_text(si[n].first, name) || !same_text(args[n].first, name) ||
+    if (si[n].first != name || args[n].first != name ||
         !std::holds_alternative<double>(args[n].second.data))
       return false;
   }

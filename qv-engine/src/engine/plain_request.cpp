@@ -51,9 +51,9 @@ class RequestReader : PlainCursor {
     skip_blanks();
     if (!take(':')) return false;
     skip_blanks();
-    if (same_text(name, "key")) return once(seen_key_) && key();
-    if (same_text(name, "inputs")) return once(seen_inputs_) && inputs();
-    if (same_text(name, "target")) return once(seen_target_) && target();
+    if (name == "key") return once(seen_key_) && key();
+    if (name == "inputs") return once(seen_inputs_) && inputs();
+    if (name == "target") return once(seen_target_) && target();
     return false;
   }
 
@@ -96,7 +96,7 @@ class RequestReader : PlainCursor {
 
   bool known_name(std::size_t count, std::string_view name) const {
     for (std::size_t k = 0; k < count; ++k)
-      if (same_text(out_.args.inputs[k].name, name)) return true;
+      if (out_.args.inputs[k].name == name) return true;
     return false;
   }
 

@@ -19,14 +19,14 @@ constexpr double kResidualTolerance = 1e-9;
 
 const OutputSpec* find_output_spec(const Procedure& procedure, std::string_view symbol) {
   for (const OutputSpec& spec : procedure.outputs)
-    if (same_text(spec.symbol, symbol)) return &spec;
+    if (spec.symbol == symbol) return &spec;
   return nullptr;
 }
 
 // The primary output's value when it is a finite JSON number.
 std::optional<double> primary_value(const std::vector<OutputValue>& outputs, std::string_view primary) {
   for (const OutputValue& out : outputs) {
-    if (!same_text(out.symbol, primary)) continue;
+    if (out.symbol != primary) continue;
     if (!out.value.is_number()) return std::nullopt;
     // The runtime writes its outputs as the JSON writer does: mostly such
     // decimals as are read at once.
@@ -132,7 +132,7 @@ constexpr std::string_view kFailedChecks = "I computed a value but it did not pa
 
 const InputSpec* find_input_spec(const Procedure& procedure, std::string_view symbol) {
   for (const InputSpec& spec : procedure.inputs)
-    if (same_text(spec.symbol, symbol)) return &spec;
+    if (spec.symbol == symbol) return &spec;
   return nullptr;
 }
 
@@ -204,7 +204,7 @@ SymbolValues read_symbol_values(const ReadInputs& read) {
 
 void set_read_value(SiValues& values, std::string_view name, double value) {
   for (auto& entry : values)
-    if (same_text(entry.first, name)) {
+    if (entry.first == name) {
       entry.second = value;
       return;
     }
@@ -214,7 +214,7 @@ void set_read_value(SiValues& values, std::string_view name, double value) {
 void set_read_text(std::vector<std::pair<std::string, std::string>>& texts, std::string_view name,
                    std::string_view text) {
   for (auto& entry : texts)
-    if (same_text(entry.first, name)) {
+    if (entry.first == name) {
       entry.second.assign(text);
       return;
     }

@@ -57,7 +57,7 @@ std::variant<double, Answer> read_quantity(const QuantityKind& kind, const Named
 }
 
 std::variant<double, Answer> read_number(const Pack& model, const InputSpec& spec, const NamedInput& input) {
-  const auto kind = same_text(spec.kind, "number") ? model.kinds.end() : model.kinds.find(spec.kind);
+  const auto kind = spec.kind == "number" ? model.kinds.end() : model.kinds.find(spec.kind);
   if (kind == model.kinds.end()) {
     if (const std::optional<double> d = read_plain_number(input.value)) return *d;
     return not_a_number(input);
@@ -90,7 +90,7 @@ std::optional<Answer> read_procedure_input(const Pack& model, const Procedure& p
   const InputSpec* spec = find_input_spec(procedure, input.name);
   if (spec == nullptr) return not_an_input(procedure, key, input.name);
 
-  if (spec->type.empty() || same_text(spec->type, "number")) {
+  if (spec->type.empty() || spec->type == "number") {
     std::variant<double, Answer> read = read_number(model, *spec, input);
     if (auto* refusal = std::get_if<Answer>(&read)) return std::move(*refusal);
     const double value = std::get<double>(read);
@@ -100,7 +100,7 @@ std::optional<Answer> read_procedure_input(const Pack& model, const Procedure& p
     keep_number(work, input.name, value);
     return std::nullopt;
   }
-  if (same_text(spec->type, "choice") || procedure.native) return read_coerced(*spec, input, work);
+  if (spec->type == "choice" || procedure.native) return read_coerced(*spec, input, work);
   return invalid(input.name + ": a " + spec->type + " input is not supported by this build.");
 }
 

@@ -3,14 +3,12 @@
 #include <cstddef>
 #include <limits>
 
+#include "num/powers_of_ten.hpp"
+
 namespace qv {
 namespace {
 
-// Doubles hold every power of ten up to 1e22 exactly, and every integer up
-// to 2^53 (above 15 digits): the quotient of the two is rounded once, as a
-// correctly rounding reader rounds it.
-constexpr double kQuickPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// Doubles hold every integer up to 2^53 (above 15 digits).
 constexpr std::size_t kQuickExactDigits = 15;
 // The writer writes positionally from 1e-5 (four zeros after the point) to
 // below 1e16 (sixteen digits before it).
@@ -54,7 +52,7 @@ QuickNumber quick_number_of(const ScannedNumber& s) {
     significant = s.fraction_size - s.fraction_zeros;
   }
   if (significant > kQuickExactDigits) return {};
-  const double magnitude = double(s.digits) / kQuickPow10[s.fraction_size];
+  const double magnitude = double(s.digits) / kExactPowersOfTen[s.fraction_size];
   QuickNumber n{QuickNumber::Form::Decimal};
   n.value = s.negative ? -magnitude : magnitude;
   return n;

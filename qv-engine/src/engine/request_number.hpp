@@ -14,6 +14,7 @@
 #include "engine/quick_number.hpp"
 #include "engine/request_values.hpp"
 #include "json/json.hpp"
+#include "num/powers_of_ten.hpp"
 
 namespace qv {
 
@@ -40,10 +41,6 @@ inline bool read_request_number(const char*& p, const char* end, InputValue& val
 }
 
 namespace detail {
-
-// Doubles hold every power of ten up to 1e22 exactly.
-inline constexpr double kRequestPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // Digits from `p` on, added to `digits`; gives where they end.
 [[gnu::always_inline]] inline const char* take_request_digits(const char* p, std::uint64_t& digits) {
@@ -100,7 +97,7 @@ template <class T>
       significant > kExactDigits)
     return read_request_number(at, end, value);
   // Both exact as doubles: the quotient is rounded once.
-  const double magnitude = double(digits) / detail::kRequestPow10[fraction_size];
+  const double magnitude = double(digits) / kExactPowersOfTen[fraction_size];
   const double x = negative ? -magnitude : magnitude;
   json_note_number_text(x, std::string_view(at, std::size_t(p - at)));  // the answer writes it back
   detail::set_request_value(value, x);

@@ -8,48 +8,12 @@
 namespace qv {
 namespace {
 
-// The texts compared and copied here are a few dozen bytes: sixteen at a
-// time without a call, the last words overlapping the ones before.
-template <class Word>
-[[gnu::always_inline]] inline Word load(const char* p) {
-  Word w;
-  std::memcpy(&w, p, sizeof w);
-  return w;
-}
-
-[[gnu::always_inline]] inline std::uint64_t differ16(const char* a, const char* b) {
-  return (load<std::uint64_t>(a) ^ load<std::uint64_t>(b)) | (load<std::uint64_t>(a + 8) ^ load<std::uint64_t>(b + 8));
-}
-
-[[gnu::always_inline]] inline bool same_bytes(const char* a, const char* b, std::size_t n) {
-  if (n >= 16) {
-    std::uint64_t differ = 0;
-    for (std::size_t k = 0; k + 16 < n; k += 16) differ |= differ16(a + k, b + k);
-    return (differ | differ16(a + n - 16, b + n - 16)) == 0;
-  }
-  if (n >= 8) return ((load<std::uint64_t>(a) ^ load<std::uint64_t>(b)) |
-                      (load<std::uint64_t>(a + n - 8) ^ load<std::uint64_t>(b + n - 8))) == 0;
-  if (n >= 4) return ((load<std::uint32_t>(a) ^ load<std::uint32_t>(b)) |
-                      (load<std::uint32_t>(a + n - 4) ^ load<std::uint32_t>(b + n - 4))) == 0;
-  for (std::size_t k = 0; k < n; ++k)
-    if (a[k] != b[k]) return false;
-  return true;
-}
+// The texts between the numbers, the same as the last request's.
+bool same_bytes(const char* a, const char* b, std::size_t n) { return std::string_view(a, n) == std::string_view(b, n); }
 
 // Copies n bytes to `to` and gives the end of the copy.
-[[gnu::always_inline]] inline char* copy_bytes(char* to, const char* from, std::size_t n) {
-  if (n >= 16) {
-    for (std::size_t k = 0; k + 16 < n; k += 16) std::memcpy(to + k, from + k, 16);
-    std::memcpy(to + n - 16, from + n - 16, 16);
-  } else if (n >= 8) {
-    std::memcpy(to, from, 8);
-    std::memcpy(to + n - 8, from + n - 8, 8);
-  } else if (n >= 4) {
-    std::memcpy(to, from, 4);
-    std::memcpy(to + n - 4, from + n - 4, 4);
-  } else {
-    for (std::size_t k = 0; k < n; ++k) to[k] = from[k];
-  }
+char* copy_bytes(char* to, const char* from, std::size_t n) {
+  std::memcpy(to, from, n);
   return to + n;
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/quick_number.hpp"
+#include "num/powers_of_ten.hpp"
 #include "text/unicode.hpp"
 
 namespace qv {
@@ -183,9 +184,6 @@ InputValue json_to_input_value(const JsonValue& v) {
 
 namespace {
 
-constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 // A JSON number with a fraction or an exponent, of at most kReadBackDigits
 // significant digits and a power of ten a double holds exactly: its digits
 // as an integer (exact below 2^53) times or over that power, one rounding as
@@ -224,9 +222,9 @@ std::optional<double> exact_decimal(std::string_view t) {
   if (k != t.size()) return std::nullopt;
   if (count == 0) return negative ? -0.0 : 0.0;
   const int power = exp10 - scale;  // the value is digits x 10^power
-  if (power < -22 || power > 22) return std::nullopt;
+  if (power < -kMostExactPowerOfTen || power > kMostExactPowerOfTen) return std::nullopt;
   const double magnitude =
-      power >= 0 ? double(digits) * kExactPow10[power] : double(digits) / kExactPow10[-power];
+      power >= 0 ? double(digits) * kExactPowersOfTen[power] : double(digits) / kExactPowersOfTen[-power];
   const double d = negative ? -magnitude : magnitude;
   int shown = count;
   while (shown > 1 && kept[shown - 1] == '0') --shown;

@@ -237,27 +237,6 @@ std::size_t lay_out_number(char* buf, bool negative, const char* digits, int k, 
   return static_cast<std::size_t>(p - buf);
 }
 
-template <class Word>
-[[gnu::always_inline]] inline Word word_at(const char* p) {
-  Word w;
-  std::memcpy(&w, p, sizeof w);
-  return w;
-}
-
-// Whether the n bytes (1 to 32) at a and at b are the same: a number's text
-// compared by a few word loads, which overlap, rather than by a call.
-[[gnu::always_inline]] inline bool same_short_text(const char* a, const char* b, std::size_t n) {
-  auto same_ends = [&]<class Word>(Word, std::size_t from, std::size_t count) {
-    return ((word_at<Word>(a + from) ^ word_at<Word>(b + from)) |
-            (word_at<Word>(a + from + count - sizeof(Word)) ^ word_at<Word>(b + from + count - sizeof(Word)))) == 0;
-  };
-  if (n > 16) return same_ends(std::uint64_t{}, 0, 16) && same_ends(std::uint64_t{}, n - 16, 16);
-  if (n >= 8) return same_ends(std::uint64_t{}, 0, n);
-  if (n >= 4) return same_ends(std::uint32_t{}, 0, n);
-  if (n >= 2) return same_ends(std::uint16_t{}, 0, n);
-  return a[0] == b[0];
-}
-
 // The texts of the doubles written last on this thread. An answer writes
 // the same double more than once (an output and the value solved for), and
 // a finished output's text is known before it is first written
@@ -278,7 +257,7 @@ class RecentNumberTexts {
   bool find_text(std::string_view text, std::uint64_t& bits) const {
     if (text.empty() || text.size() > kTextRoom) return false;
     for (const Entry& e : entries_)
-      if (e.text.size() == text.size() && same_short_text(e.text.data(), text.data(), text.size())) {
+      if (e.text == text) {
         bits = e.bits;
         return true;
       }

@@ -495,22 +495,6 @@ TEST(AnswerTexts, KeptTextsAnswerAsTheGeneralPath) {
     }
 }
 
-// Texts compared by word loads agree with plain equality at every length
-// the comparison treats apart, whichever byte differs.
-TEST(ReusedText, SameTextAsPlainEquality) {
-  for (std::size_t n = 0; n <= 40; ++n) {
-    const std::string a(n, 'a');
-    EXPECT_TRUE(same_text(a, std::string(n, 'a'))) << n;
-    EXPECT_FALSE(same_text(a, std::string(n + 1, 'a'))) << n;
-    for (std::size_t k = 0; k < n; ++k) {
-      std::string b = a;
-      b[k] = 'b';
-      EXPECT_FALSE(same_text(a, b)) << n << " " << k;
-      EXPECT_FALSE(same_text(b, a)) << n << " " << k;
-    }
-  }
-}
-
 // The quick writer of the usual answer writes what the general writer
 // writes, and steps aside for any answer that is not the usual one: inputs
 // or outputs not in their declared places, values that are not numbers, a
