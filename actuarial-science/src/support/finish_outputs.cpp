@@ -7,10 +7,8 @@
 #include <cmath>
 #include <utility>
 
-#include "json/json.hpp"
 #include "num/powers_of_ten.hpp"
 #include "py/work.hpp"
-#include "support/twelve_digit_text.hpp"
 
 namespace qv::act {
 
@@ -52,27 +50,6 @@ V clean(const V& x) {
 }  // namespace
 
 namespace {
-
-// The 12 digits read back are the shortest that do: within one unit of the
-// last of 12 digits lie many doubles, so no shorter decimal, and no other of
-// 12 digits, reads back as the same normal double. The JSON writer is told
-// them. `text` is "-d.ddddddddddde+XX".
-void note_digits(double finished, std::string_view text) {
-  if (text.starts_with('-')) text.remove_prefix(1);
-  const std::size_t e = text.find('e');
-  if (e != 13 || text[1] != '.') return;
-  char digits[12];
-  digits[0] = text[0];
-  for (std::size_t k = 1; k < 12; ++k) digits[k] = text[k + 1];
-  std::size_t n = 12;
-  while (n > 1 && digits[n - 1] == '0') --n;
-  int exp = 0;
-  const char* from = text.data() + e + 1;
-  if (*from == '+') ++from;
-  const auto [end, ec] = std::from_chars(from, text.data() + text.size(), exp);
-  if (ec != std::errc() || end != text.data() + text.size()) return;
-  json_note_number_digits(finished, std::string_view(digits, n), exp);
-}
 
 // The last doubles finished on this thread: a body's re-run finishes the
 // same values again. Each double has one slot, chosen by all its bits, so a
@@ -187,18 +164,6 @@ bool finish_in_double_steps(double x, double& back) {
   if (!twelve_digits(std::fabs(x), digits, exp)) return false;
   const double magnitude = exp <= 11 ? digits / kExactPowersOfTen[11 - exp] : digits * kExactPowersOfTen[exp - 11];
   back = std::copysign(magnitude, x);
-  // The JSON writer is told the text of these digits, which are the
-  // shortest that read back (see note_digits).
-  std::uint64_t n = static_cast<std::uint64_t>(digits);
-  if (n == 1000000000000ULL) {
-    n /= 10;
-    ++exp;
-  }
-  char twelve[kTwelveDigitRoom];
-  twelve_digits_of(n, twelve);
-  char room[kJsonNumberRoom];
-  const std::string_view text(room, finished_json_text(room, x < 0, twelve, exp));
-  json_note_number_text(back, text);
   return true;
 }
 
@@ -228,7 +193,6 @@ namespace {
   const auto written = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 11);
   std::from_chars(buf, written.ptr, back, std::chars_format::scientific);
   t_recent_finishes.add(x, back);
-  note_digits(back, std::string_view(buf, std::size_t(written.ptr - buf)));
   return back;
 }
 

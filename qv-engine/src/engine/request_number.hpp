@@ -30,7 +30,6 @@ inline bool read_request_number(const char*& p, const char* end, InputValue& val
   if (quick.form == QuickNumber::Form::Integer) {
     value.data = quick.integer;
   } else if (quick.form == QuickNumber::Form::Decimal) {
-    json_note_number_text(quick.value, text);  // the answer writes it back
     value.data = quick.value;
   } else {
     std::optional<InputValue> read = number_input_value(text);
@@ -99,7 +98,6 @@ template <class T>
   // Both exact as doubles: the quotient is rounded once.
   const double magnitude = double(digits) / kExactPowersOfTen[fraction_size];
   const double x = negative ? -magnitude : magnitude;
-  json_note_number_text(x, std::string_view(at, std::size_t(p - at)));  // the answer writes it back
   detail::set_request_value(value, x);
   at = p;
   return true;

@@ -26,42 +26,8 @@ std::optional<std::int64_t> integer_literal(std::string_view t) {
 }
 
 // A decimal of at most 15 significant digits reads as the one double whose
-// shortest digits they are: within a unit of its last digit lie many
-// doubles. A request's numbers are mostly such decimals, and the answer
-// writes them back: the JSON writer is told their digits.
+// shortest digits they are.
 constexpr std::size_t kReadBackDigits = 15;
-
-void note_input_digits(std::string_view t, double d) {
-  if (t.starts_with('-')) t.remove_prefix(1);
-  char mantissa[40];
-  std::size_t n = 0, whole = 0;
-  std::size_t k = 0;
-  for (; k < t.size() && t[k] >= '0' && t[k] <= '9'; ++k, ++whole) {
-    if (n == sizeof mantissa) return;
-    mantissa[n++] = t[k];
-  }
-  if (k < t.size() && t[k] == '.')
-    for (++k; k < t.size() && t[k] >= '0' && t[k] <= '9'; ++k) {
-      if (n == sizeof mantissa) return;
-      mantissa[n++] = t[k];
-    }
-  int exp10 = 0;
-  if (k < t.size() && (t[k] == 'e' || t[k] == 'E')) {
-    ++k;
-    if (k < t.size() && t[k] == '+') ++k;
-    if (t.size() - k > 5) return;
-    const auto [end, ec] = std::from_chars(t.data() + k, t.data() + t.size(), exp10);
-    if (ec != std::errc() || end != t.data() + t.size()) return;
-    k = t.size();
-  }
-  if (k != t.size()) return;
-  std::size_t lead = 0;
-  while (lead < n && mantissa[lead] == '0') ++lead;
-  while (n > lead && mantissa[n - 1] == '0') --n;
-  if (n == lead || n - lead > kReadBackDigits) return;
-  const int exp = int(whole) - int(lead) - 1 + exp10;
-  json_note_number_digits(d, std::string_view(mantissa + lead, n - lead), exp);
-}
 
 // The usual number read at once (engine/quick_number.hpp); nothing for any
 // other text.
@@ -69,8 +35,6 @@ std::optional<InputValue> quick_input_value(std::string_view text) {
   const QuickNumber quick = read_quick_number(text);
   if (quick.form == QuickNumber::Form::Integer) return InputValue::integer(quick.integer);
   if (quick.form != QuickNumber::Form::Decimal) return std::nullopt;
-  // The answer writes the number back: the writer is told its text.
-  json_note_number_text(quick.value, text);
   return InputValue::flt(quick.value);
 }
 
@@ -172,7 +136,6 @@ InputValue json_to_input_value(const JsonValue& v) {
       // A number beyond the doubles (1e400) keeps its text, so that a
       // refusal echoes what was written rather than "nan".
       if (!d || !std::isfinite(*d)) return InputValue::json(v);
-      note_input_digits(v.number_text(), *d);
       return InputValue::flt(*d);
     }
     case JsonType::String:
@@ -193,14 +156,13 @@ std::optional<double> exact_decimal(std::string_view t) {
   std::size_t k = negative ? 1 : 0;
   std::uint64_t digits = 0;
   int count = 0, scale = 0;  // significant digits, and places after the point
-  char kept[kReadBackDigits];
   auto take = [&](char c, bool fraction) {
     if (count == 0 && c == '0') {
       scale += fraction;
       return true;
     }
     if (count == int(kReadBackDigits)) return false;
-    kept[count++] = c;
+    ++count;
     digits = digits * 10 + std::uint64_t(c - '0');
     scale += fraction;
     return true;
@@ -225,11 +187,7 @@ std::optional<double> exact_decimal(std::string_view t) {
   if (power < -kMostExactPowerOfTen || power > kMostExactPowerOfTen) return std::nullopt;
   const double magnitude =
       power >= 0 ? double(digits) * kExactPowersOfTen[power] : double(digits) / kExactPowersOfTen[-power];
-  const double d = negative ? -magnitude : magnitude;
-  int shown = count;
-  while (shown > 1 && kept[shown - 1] == '0') --shown;
-  json_note_number_digits(d, std::string_view(kept, std::size_t(shown)), count - 1 + power);
-  return d;
+  return negative ? -magnitude : magnitude;
 }
 
 // Any number text: the integer literal, the exact decimal, then the full
@@ -244,7 +202,6 @@ std::optional<InputValue> general_number_input_value(std::string_view text) {
   double d = 0.0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), d);
   if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(d)) return std::nullopt;
-  note_input_digits(text, d);
   return InputValue::flt(d);
 }
 
