@@ -1,41 +1,20 @@
 #include "engine/request_values.hpp"
 
-#include <charconv>
 #include <cmath>
-#include <limits>
+#include <cstdint>
 #include <new>
 #include <utility>
 
-#include "engine/quick_number.hpp"
-#include "num/powers_of_ten.hpp"
 #include "text/unicode.hpp"
 
 namespace qv {
 namespace {
 
-// An optional sign and decimal digits only, without overflow.
-std::optional<std::int64_t> integer_literal(std::string_view t) {
-  const bool plus = t.starts_with('+');
-  if (plus) t.remove_prefix(1);
-  const bool minus = !plus && t.starts_with('-');
-  if (t.size() <= std::size_t(minus) || t[minus] < '0' || t[minus] > '9') return std::nullopt;
-  std::int64_t i = 0;
-  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), i);
-  if (ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
-  return i;
-}
-
-// A decimal of at most 15 significant digits reads as the one double whose
-// shortest digits they are.
-constexpr std::size_t kReadBackDigits = 15;
-
-// The usual number read at once (engine/quick_number.hpp); nothing for any
-// other text.
-std::optional<InputValue> quick_input_value(std::string_view text) {
-  const QuickNumber quick = read_quick_number(text);
-  if (quick.form == QuickNumber::Form::Integer) return InputValue::integer(quick.integer);
-  if (quick.form != QuickNumber::Form::Decimal) return std::nullopt;
-  return InputValue::flt(quick.value);
+// An optional sign and decimal digits only, within 64 bits. A JSON reader
+// writes no plus sign, but another producer of number texts may.
+std::optional<std::int64_t> integer_literal(std::string_view text) {
+  if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
+  return json_number_i64(text);
 }
 
 NamedInput pair_element(const JsonValue& element) {
@@ -130,8 +109,7 @@ bool write_member(std::string& out, const JsonValue& request, std::string_view n
 InputValue json_to_input_value(const JsonValue& v) {
   switch (v.type()) {
     case JsonType::Number: {
-      if (const std::optional<InputValue> quick = quick_input_value(v.number_text())) return *quick;
-      if (const auto i = integer_literal(v.number_text())) return InputValue::integer(*i);
+      if (const std::optional<std::int64_t> i = integer_literal(v.number_text())) return InputValue::integer(*i);
       const std::optional<double> d = v.as_double();
       // A number beyond the doubles (1e400) keeps its text, so that a
       // refusal echoes what was written rather than "nan".
@@ -143,73 +121,6 @@ InputValue json_to_input_value(const JsonValue& v) {
     default:
       return InputValue::json(v);
   }
-}
-
-namespace {
-
-// A JSON number with a fraction or an exponent, of at most kReadBackDigits
-// significant digits and a power of ten a double holds exactly: its digits
-// as an integer (exact below 2^53) times or over that power, one rounding as
-// a correctly rounding reader makes. Nothing for any other text.
-std::optional<double> exact_decimal(std::string_view t) {
-  const bool negative = t.starts_with('-');
-  std::size_t k = negative ? 1 : 0;
-  std::uint64_t digits = 0;
-  int count = 0, scale = 0;  // significant digits, and places after the point
-  auto take = [&](char c, bool fraction) {
-    if (count == 0 && c == '0') {
-      scale += fraction;
-      return true;
-    }
-    if (count == int(kReadBackDigits)) return false;
-    ++count;
-    digits = digits * 10 + std::uint64_t(c - '0');
-    scale += fraction;
-    return true;
-  };
-  for (; k < t.size() && t[k] >= '0' && t[k] <= '9'; ++k)
-    if (!take(t[k], false)) return std::nullopt;
-  if (k < t.size() && t[k] == '.')
-    for (++k; k < t.size() && t[k] >= '0' && t[k] <= '9'; ++k)
-      if (!take(t[k], true)) return std::nullopt;
-  int exp10 = 0;
-  if (k < t.size() && (t[k] == 'e' || t[k] == 'E')) {
-    ++k;
-    if (k < t.size() && t[k] == '+') ++k;
-    if (t.size() - k > 4) return std::nullopt;
-    const auto [end, ec] = std::from_chars(t.data() + k, t.data() + t.size(), exp10);
-    if (ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
-    k = t.size();
-  }
-  if (k != t.size()) return std::nullopt;
-  if (count == 0) return negative ? -0.0 : 0.0;
-  const int power = exp10 - scale;  // the value is digits x 10^power
-  if (power < -kMostExactPowerOfTen || power > kMostExactPowerOfTen) return std::nullopt;
-  const double magnitude =
-      power >= 0 ? double(digits) * kExactPowersOfTen[power] : double(digits) / kExactPowersOfTen[-power];
-  return negative ? -magnitude : magnitude;
-}
-
-// Any number text: the integer literal, the exact decimal, then the full
-// reader.
-std::optional<InputValue> general_number_input_value(std::string_view text) {
-  // Only digits after the sign can make an integer literal.
-  bool whole = true;
-  for (const char c : text) whole = whole && c != '.' && c != 'e' && c != 'E';
-  if (whole)
-    if (const auto i = integer_literal(text)) return InputValue::integer(*i);
-  if (const std::optional<double> d = exact_decimal(text)) return InputValue::flt(*d);
-  double d = 0.0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), d);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(d)) return std::nullopt;
-  return InputValue::flt(d);
-}
-
-}  // namespace
-
-std::optional<InputValue> number_input_value(std::string_view text) {
-  if (std::optional<InputValue> quick = quick_input_value(text)) return quick;
-  return general_number_input_value(text);
 }
 
 SolveArguments request_to_arguments(const JsonValue& request) {

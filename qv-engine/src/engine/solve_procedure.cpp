@@ -56,7 +56,6 @@ class ReusedWork {
 // Each input read into `work`, or the first refusal.
 std::optional<Answer> read_inputs(const Pack& model, const Procedure& procedure, std::string_view key,
                                   const std::vector<NamedInput>& inputs, ProcedureWork& work) {
-  if (read_plain_number_inputs(procedure, inputs, work)) return std::nullopt;
   work.clear();
   work.read.si.reserve(inputs.size());
   work.args.reserve(inputs.size());

@@ -6,7 +6,6 @@
 
 #include "engine/answer_json.hpp"
 #include "engine/engine_solve.hpp"
-#include "engine/plain_request.hpp"
 #include "engine/request_values.hpp"
 #include "engine/spent_answer.hpp"
 #include "engine/outcome.hpp"
@@ -93,17 +92,7 @@ void answer_request(std::string& out, const Pack& model, const SolveArguments& a
   guard.dismiss();
 }
 
-// The request read without a JSON tree, into storage kept for the next one.
-thread_local PlainRequest t_plain_request;
-
 void compute_into(std::string& out, const Pack& model, std::string_view request_text) {
-  if (read_plain_request(request_text, t_plain_request))
-    // The reader writes the whole key text anew each time: the slot's old
-    // key becomes the reader's buffer.
-    return answer_request(out, model, t_plain_request.args, [](std::string& key) {
-      key.swap(t_plain_request.cache_key);
-      return true;
-    });
   auto parsed = json_parse(request_text);
   if (const auto* error = std::get_if<JsonParseError>(&parsed)) return write_unrecognized_format(out, *error);
   JsonValue& request = std::get<JsonValue>(parsed);
