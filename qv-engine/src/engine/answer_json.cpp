@@ -64,26 +64,22 @@ std::string answer_json_text(const Answer& answer) {
 
 namespace {
 
-// ,"key": before a member that is not the first. The keys are this file's
-// own ASCII names, which need no escaping.
-void member(std::string& out, std::string_view key) {
-  out += ",\"";
-  out += key;
-  out += "\":";
-}
+using namespace std::string_view_literals;
 
+// Each member's key is written with the comma before it and the colon
+// after it in one piece; the keys are this file's own ASCII names, which
+// need no escaping.
 void optional_string(std::string& out, const std::optional<std::string>& s) {
   if (s)
     json_write_string_to(out, *s);
   else
-    out += "null";
+    out.append("null"sv);
 }
 
 void write_si(std::string& out, const SiValues& si) {
-  member(out, "si");
-  out += '[';
+  out.append(",\"si\":["sv);
   for (std::size_t k = 0; k < si.size(); ++k) {
-    out += k ? ",[" : "[";
+    out.append(k ? ",["sv : "["sv);
     json_write_string_to(out, si[k].first);
     out += ',';
     json_write_number_to(out, si[k].second);  // null when not finite
@@ -93,10 +89,9 @@ void write_si(std::string& out, const SiValues& si) {
 }
 
 void write_values(std::string& out, const std::vector<OutputValue>& values) {
-  member(out, "values");
-  out += '[';
+  out.append(",\"values\":["sv);
   for (std::size_t k = 0; k < values.size(); ++k) {
-    out += k ? ",[" : "[";
+    out.append(k ? ",["sv : "["sv);
     json_write_string_to(out, values[k].symbol);
     out += ',';
     json_write_to(out, values[k].value);
@@ -108,8 +103,7 @@ void write_values(std::string& out, const std::vector<OutputValue>& values) {
 }
 
 void write_assumptions(std::string& out, const std::vector<std::string>& assumptions) {
-  member(out, "assumptions");
-  out += '[';
+  out.append(",\"assumptions\":["sv);
   for (std::size_t k = 0; k < assumptions.size(); ++k) {
     if (k) out += ',';
     json_write_string_to(out, assumptions[k]);
@@ -117,43 +111,41 @@ void write_assumptions(std::string& out, const std::vector<std::string>& assumpt
   out += ']';
 }
 
+// A string member written only when its text is not empty.
+void nonempty_member(std::string& out, std::string_view piece, const std::string& text) {
+  if (text.empty()) return;
+  out.append(piece);
+  json_write_string_to(out, text);
+}
+
 }  // namespace
 
 void write_answer_json(std::string& out, const Answer& a) {
-  out += "{\"outcome\":";
+  out.append("{\"outcome\":"sv);
   json_write_string_to(out, outcome_code(a.outcome));
-  member(out, "message");
+  out.append(",\"message\":"sv);
   json_write_string_to(out, a.message);
-  member(out, "value");
+  out.append(",\"value\":"sv);
   if (a.value)
     json_write_number_to(out, *a.value);  // null when not finite
   else
-    out += "null";
-  member(out, "unit");
+    out.append("null"sv);
+  out.append(",\"unit\":"sv);
   optional_string(out, a.unit);
   if (a.solved_for) {
-    member(out, "solved_for");
+    out.append(",\"solved_for\":"sv);
     json_write_string_to(out, *a.solved_for);
   }
   if (!a.si.empty()) write_si(out, a.si);
   if (!a.values.empty()) write_values(out, a.values);
   if (a.target) {
-    member(out, "target");
+    out.append(",\"target\":"sv);
     json_write_string_to(out, *a.target);
   }
-  if (!a.phrase.empty()) {
-    member(out, "phrase");
-    json_write_string_to(out, a.phrase);
-  }
+  nonempty_member(out, ",\"phrase\":"sv, a.phrase);
   if (!a.assumptions.empty()) write_assumptions(out, a.assumptions);
-  if (!a.name.empty()) {
-    member(out, "name");
-    json_write_string_to(out, a.name);
-  }
-  if (!a.equation.empty()) {
-    member(out, "equation");
-    json_write_string_to(out, a.equation);
-  }
+  nonempty_member(out, ",\"name\":"sv, a.name);
+  nonempty_member(out, ",\"equation\":"sv, a.equation);
   out += '}';
 }
 
