@@ -19,8 +19,7 @@ const Procedure* find_procedure(const Pack& model, std::string_view key) {
 }
 
 // The working state of a call, kept by the thread from one call to the
-// next: its lists keep their room, and the usual request writes its inputs
-// over the last call's. A call made while the thread's state is in use (from
+// next so that its lists keep their room. A call made while the thread's state is in use (from
 // within a native entry) gets a fresh state of its own.
 thread_local ProcedureWork t_work;
 thread_local bool t_work_in_use = false;
