@@ -57,17 +57,6 @@ bool any_output_non_finite(const PyPairs& outputs) {
   return false;
 }
 
-// py_to_json of an output. A finished float's text was laid out when it was
-// finished and handed to the writer: it is taken from there instead of being
-// worked out again.
-JsonValue output_json(const PyValue& value) {
-  if (value.is(Kind::Float)) {
-    if (const std::string_view text = json_recent_number_text(value.as_float()); !text.empty())
-      return JsonValue::number_text(text.data(), text.size());
-  }
-  return py_to_json(value);
-}
-
 // An output as the pair the caller is given, made where the vector keeps it:
 // the conversion's result is that element itself, so no finished pair is
 // moved and dropped.
@@ -75,7 +64,7 @@ struct OutputOf {
   const PyValue& key;
   const PyValue& value;
   // A body's keys are strs: their text is py_str's, without the call.
-  operator OutputPair() const { return {key.is(Kind::Str) ? key.str() : py_str(key), output_json(value)}; }
+  operator OutputPair() const { return {key.is(Kind::Str) ? key.str() : py_str(key), py_to_json(value)}; }
 };
 
 std::vector<OutputPair> output_pairs(const PyPairs& outputs) {

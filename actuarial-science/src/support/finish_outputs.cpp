@@ -7,9 +7,8 @@
 #include <cmath>
 #include <utility>
 
-#include "json/json.hpp"
+#include "num/powers_of_ten.hpp"
 #include "py/work.hpp"
-#include "support/twelve_digit_text.hpp"
 
 namespace qv::act {
 
@@ -52,27 +51,6 @@ V clean(const V& x) {
 
 namespace {
 
-// The 12 digits read back are the shortest that do: within one unit of the
-// last of 12 digits lie many doubles, so no shorter decimal, and no other of
-// 12 digits, reads back as the same normal double. The JSON writer is told
-// them. `text` is "-d.ddddddddddde+XX".
-void note_digits(double finished, std::string_view text) {
-  if (text.starts_with('-')) text.remove_prefix(1);
-  const std::size_t e = text.find('e');
-  if (e != 13 || text[1] != '.') return;
-  char digits[12];
-  digits[0] = text[0];
-  for (std::size_t k = 1; k < 12; ++k) digits[k] = text[k + 1];
-  std::size_t n = 12;
-  while (n > 1 && digits[n - 1] == '0') --n;
-  int exp = 0;
-  const char* from = text.data() + e + 1;
-  if (*from == '+') ++from;
-  const auto [end, ec] = std::from_chars(from, text.data() + text.size(), exp);
-  if (ec != std::errc() || end != text.data() + text.size()) return;
-  json_note_number_digits(finished, std::string_view(digits, n), exp);
-}
-
 // The last doubles finished on this thread: a body's re-run finishes the
 // same values again. Each double has one slot, chosen by all its bits, so a
 // look-up reads one entry; two doubles of one slot take turns in it, which
@@ -105,9 +83,6 @@ class RecentFinishes {
 
 thread_local RecentFinishes t_recent_finishes;
 
-// The exact powers of ten a double holds.
-constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 // The decimal exponents whose 12-digit rounding the plain steps below do
 // exactly: the scale to 12 integer digits, 10^(11-e), is an exact double.
 constexpr int kMinExp = -11, kMaxExp = 32;
@@ -131,9 +106,9 @@ int compare(double x, const Product& p) {
 
 // Whether a >= 10^n, exactly, for n from kMinExp to kMaxExp + 1.
 bool at_least_pow10(double a, int n) {
-  if (n < 0) return compare(1.0, exact_product(a, kPow10[-n])) <= 0;
-  if (n < 23) return a >= kPow10[n];
-  return compare(a, exact_product(kPow10[11], kPow10[n - 11])) >= 0;
+  if (n < 0) return compare(1.0, exact_product(a, kExactPowersOfTen[-n])) <= 0;
+  if (n <= kMostExactPowerOfTen) return a >= kExactPowersOfTen[n];
+  return compare(a, exact_product(kExactPowersOfTen[11], kExactPowersOfTen[n - 11])) >= 0;
 }
 
 // floor(b log10 2), within one below the decimal exponent of a double of
@@ -165,14 +140,14 @@ bool twelve_digits(double a, double& digits, int& exp) {
   if (e > kMaxExp) return false;
   if (e <= 11) {
     // y = a 10^(11-e) exactly, as a product; compared with f + 1/2.
-    const Product y = exact_product(a, kPow10[11 - e]);
+    const Product y = exact_product(a, kExactPowersOfTen[11 - e]);
     const double f = floor_positive(y.rounded);
     const double half = f + 0.5;
     const int side = y.rounded != half ? (y.rounded > half ? 1 : -1) : (y.error > 0) - (y.error < 0);
     digits = round_half(f, side);
   } else {
     // y = a / 10^(e-11): a compared with (f + 1/2) 10^(e-11) exactly.
-    const double scale = kPow10[e - 11];
+    const double scale = kExactPowersOfTen[e - 11];
     const double f = floor_positive(a / scale);
     digits = round_half(f, compare(a, exact_product(f + 0.5, scale)));
   }
@@ -187,20 +162,8 @@ bool finish_in_double_steps(double x, double& back) {
   double digits = 0.0;
   int exp = 0;
   if (!twelve_digits(std::fabs(x), digits, exp)) return false;
-  const double magnitude = exp <= 11 ? digits / kPow10[11 - exp] : digits * kPow10[exp - 11];
+  const double magnitude = exp <= 11 ? digits / kExactPowersOfTen[11 - exp] : digits * kExactPowersOfTen[exp - 11];
   back = std::copysign(magnitude, x);
-  // The JSON writer is told the text of these digits, which are the
-  // shortest that read back (see note_digits).
-  std::uint64_t n = static_cast<std::uint64_t>(digits);
-  if (n == 1000000000000ULL) {
-    n /= 10;
-    ++exp;
-  }
-  char twelve[kTwelveDigitRoom];
-  twelve_digits_of(n, twelve);
-  char room[kJsonNumberRoom];
-  const std::string_view text(room, finished_json_text(room, x < 0, twelve, exp));
-  json_note_number_text(back, text);
   return true;
 }
 
@@ -230,7 +193,6 @@ namespace {
   const auto written = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 11);
   std::from_chars(buf, written.ptr, back, std::chars_format::scientific);
   t_recent_finishes.add(x, back);
-  note_digits(back, std::string_view(buf, std::size_t(written.ptr - buf)));
   return back;
 }
 

@@ -103,45 +103,6 @@ TEST(FinishOutputsTest, FinishFloatAgreesWithTheTwelveDigitText) {
   EXPECT_EQ(mismatches, 0);
 }
 
-// A finished double is written with the digits its finishing found; they
-// must be the ones the writer finds itself once it has forgotten them. A
-// second finishing of the same double is remembered, and must agree too.
-TEST(FinishOutputsTest, TheDigitsOfAFinishedDoubleAreItsShortest) {
-  int mismatches = 0;
-  for (double x : finishing_samples()) {
-    const double finished = finish_float(x);
-    const std::string noted = json_number_text(finished);
-    for (int k = 1; k <= 8; ++k) json_number_text(k * 1e-300);  // pushes the noted text out
-    const std::string fresh = json_number_text(finished);
-    const double again = finish_float(x);
-    if ((noted != fresh || std::bit_cast<std::uint64_t>(again) != std::bit_cast<std::uint64_t>(finished)) &&
-        ++mismatches <= 5)
-      ADD_FAILURE() << py_repr(PyValue::flt(x)) << ": written " << noted << ", shortest " << fresh;
-  }
-  EXPECT_EQ(mismatches, 0);
-}
-
-// The text a finishing keeps for the output's JSON value is the writer's
-// text of the finished double, where it keeps one at all; the usual outputs
-// keep theirs.
-TEST(FinishOutputsTest, TheKeptTextOfAFinishedDoubleIsTheWritersText) {
-  int mismatches = 0, kept = 0;
-  for (double x : finishing_samples()) {
-    const double finished = finish_float(x);
-    const std::string_view text = json_recent_number_text(finished);
-    if (text.empty()) continue;
-    ++kept;
-    if (text != json_number_text(finished) && ++mismatches <= 5)
-      ADD_FAILURE() << py_repr(PyValue::flt(x)) << ": kept " << text << ", written " << json_number_text(finished);
-  }
-  EXPECT_EQ(mismatches, 0);
-  EXPECT_GT(kept, 100000);
-  for (double x : {1628.894626777442, -2.0 / 3.0, 0.1 + 0.2, 1e-7 / 3.0, 1e20 / 3.0}) {
-    const double finished = finish_float(x);
-    EXPECT_EQ(json_recent_number_text(finished), json_number_text(finished)) << x;
-  }
-}
-
 // Finishing a float adds 0.0 with the runtime's addition: one work step,
 // refused by a work limit like any other step.
 TEST(FinishOutputsTest, AFloatCostsOneWorkStep) {

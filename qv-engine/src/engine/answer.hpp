@@ -3,7 +3,6 @@
 // the other computed values and the texts that describe the capability.
 // An Answer owns copies of every text it shows; nothing in it refers into
 // the Pack.
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,8 +12,6 @@
 #include "json/json.hpp"
 
 namespace qv {
-
-struct AnswerTexts;
 
 // One computed output: the value as the computation produced it, and the
 // canonical unit of the output's kind (empty for a plain number).
@@ -52,11 +49,6 @@ struct Answer {
   std::string name;
   std::string equation;
   std::vector<AnswerInput> inputs;  // never written to the answer JSON
-  // Set only by the finishing of a procedure's answer, which then holds
-  // these texts in unit, solved_for, target, phrase, assumptions, name and
-  // equation; the writer writes their kept JSON instead. Whoever sets one
-  // of those fields of an answer that has them resets this first.
-  std::shared_ptr<const AnswerTexts> texts;
 };
 
 }  // namespace qv

@@ -9,6 +9,8 @@
 
 namespace qv {
 
+// The answer as a JSON value, for a caller that nests it in another (the
+// ask answer); written, it is the text write_answer_json writes.
 JsonValue answer_to_json(const Answer& answer);
 
 // The same object as compact text.
@@ -17,12 +19,5 @@ std::string answer_json_text(const Answer& answer);
 // The same text appended to `out`, written straight from the answer: the
 // compute entry reuses one buffer for every answer.
 void write_answer_json(std::string& out, const Answer& answer);
-
-// The writer's quick way for the usual answer: solved from its procedure's
-// kept texts (Answer::texts), without a message, with a value, its "si" the
-// declared inputs and its "values" the declared outputs in their order, each
-// output a number. Appends the same text as write_answer_json and gives
-// true; gives false, with nothing appended, for any other answer.
-bool write_kept_answer_json(std::string& out, const Answer& answer);
 
 }  // namespace qv

@@ -1,7 +1,5 @@
 #include "engine/engine_solve.hpp"
 
-#include <cstdint>
-#include <cstring>
 #include <exception>
 
 #include "engine/error_answers.hpp"
@@ -15,27 +13,11 @@
 namespace qv {
 namespace {
 
-// Keys are a few dozen letters: compared by word loads rather than a call.
-bool same_key(std::string_view a, std::string_view b) {
-  const std::size_t n = a.size();
-  if (n != b.size()) return false;
-  if (n < 16 || n > 32) return a == b;
-  auto word = [](const char* p) {
-    std::uint64_t w;
-    std::memcpy(&w, p, sizeof w);
-    return w;
-  };
-  const char* x = a.data();
-  const char* y = b.data();
-  return ((word(x) ^ word(y)) | (word(x + 8) ^ word(y + 8)) | (word(x + n - 16) ^ word(y + n - 16)) |
-          (word(x + n - 8) ^ word(y + n - 8))) == 0;
-}
-
 void dispatch(Answer& out, const Pack& model, std::string_view key, const std::vector<NamedInput>& inputs,
               const std::optional<std::string>& target) {
   // Procedures first: a key that is both is solved as the procedure.
   for (const Procedure& p : model.procedures)
-    if (same_key(p.key, key)) return solve_found_procedure(out, model, p, key, inputs);
+    if (p.key == key) return solve_found_procedure(out, model, p, key, inputs);
   for (const Relation& r : model.relations)
     if (r.key == key) {
       out = solve_relation(model, r, inputs, target);

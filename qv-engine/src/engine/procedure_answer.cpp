@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <memory>
 #include <tuple>
 
-#include "engine/answer_texts.hpp"
 #include "engine/outcome.hpp"
-#include "engine/quick_number.hpp"
 #include "engine/reused_text.hpp"
 #include "engine/spent_answer.hpp"
 
@@ -19,21 +16,14 @@ constexpr double kResidualTolerance = 1e-9;
 
 const OutputSpec* find_output_spec(const Procedure& procedure, std::string_view symbol) {
   for (const OutputSpec& spec : procedure.outputs)
-    if (same_text(spec.symbol, symbol)) return &spec;
+    if (spec.symbol == symbol) return &spec;
   return nullptr;
 }
 
 // The primary output's value when it is a finite JSON number.
 std::optional<double> primary_value(const std::vector<OutputValue>& outputs, std::string_view primary) {
   for (const OutputValue& out : outputs) {
-    if (!same_text(out.symbol, primary)) continue;
-    if (!out.value.is_number()) return std::nullopt;
-    // The runtime writes its outputs as the JSON writer does: mostly such
-    // decimals as are read at once.
-    double noted = 0.0;
-    if (json_recent_number(out.value.number_text(), noted)) return noted;  // the finishing noted it
-    const QuickNumber quick = read_quick_number(out.value.number_text());
-    if (quick.form == QuickNumber::Form::Decimal) return quick.value;
+    if (out.symbol != primary) continue;
     const std::optional<double> d = out.value.as_double();
     if (d && std::isfinite(*d)) return d;
     return std::nullopt;
@@ -41,27 +31,23 @@ std::optional<double> primary_value(const std::vector<OutputValue>& outputs, std
   return std::nullopt;
 }
 
-// Numeric inputs in the order first given, then text inputs by name. Written
-// into `inputs`, whose elements keep their storage.
-// `unit_of(name, k)` gives the unit of the k-th numeric input `name`.
-// With `si` given, the numeric inputs are copied into it as well, in the
-// same pass.
+// Numeric inputs in the order first given, then text inputs by name, written
+// into `inputs`; the numeric inputs are copied into `si` as well, in the
+// same pass. Elements keep their storage. `unit_of(name)` gives the unit of
+// the numeric input `name`.
 template <class UnitOf>
-void answer_inputs(std::vector<AnswerInput>& inputs, const ReadInputs& read, UnitOf unit_of,
-                   SiValues* si = nullptr) {
+void answer_inputs(std::vector<AnswerInput>& inputs, const ReadInputs& read, SiValues& si, UnitOf unit_of) {
   inputs.resize(read.si.size() + read.text_inputs.size());
-  if (si && si->size() != read.si.size()) si->resize(read.si.size());
+  if (si.size() != read.si.size()) si.resize(read.si.size());
   std::size_t k = 0;
   for (const auto& [name, value] : read.si) {
     AnswerInput& in = inputs[k];
     reuse_text(in.name, name);
-    reuse_text(in.unit, unit_of(name, k));
+    reuse_text(in.unit, unit_of(name));
     in.value = value;
     in.text.clear();
-    if (si) {
-      reuse_text((*si)[k].first, name);
-      (*si)[k].second = value;
-    }
+    reuse_text(si[k].first, name);
+    si[k].second = value;
     ++k;
   }
   if (read.text_inputs.empty()) return;
@@ -80,50 +66,21 @@ void answer_inputs(std::vector<AnswerInput>& inputs, const ReadInputs& read, Uni
   }
 }
 
-void copy_si(SiValues& si, const SiValues& from) {
-  if (si.size() != from.size()) si.resize(from.size());
-  for (std::size_t k = 0; k < from.size(); ++k) {
-    reuse_text(si[k].first, from[k].first);
-    si[k].second = from[k].second;
-  }
-}
-
 // Every field of `a` but the outputs, the value and the outcome, which the
 // caller has set.
 void describe(Answer& a, const Procedure& procedure, const ReadInputs& read, const Pack& pack) {
-  a.texts.reset();
   const OutputSpec* primary = find_output_spec(procedure, procedure.primary);
   reuse_text(a.unit, kind_unit_view(pack, primary ? std::string_view(primary->kind) : std::string_view()));
   reuse_text(a.solved_for, procedure.primary);
   reuse_text(a.target, procedure.primary);
-  copy_si(a.si, read.si);
   reuse_text(a.phrase, primary ? std::string_view(primary->meaning) : std::string_view());
   reuse_text(a.name, procedure.name);
   reuse_text(a.equation, procedure.method);
   reuse_texts(a.assumptions, procedure.assumptions);
-  answer_inputs(a.inputs, read, [&](std::string_view name, std::size_t) {
+  answer_inputs(a.inputs, read, a.si, [&](std::string_view name) {
     const InputSpec* spec = find_input_spec(procedure, name);
     return spec ? kind_unit_view(pack, spec->kind) : std::string_view();
   });
-}
-
-// describe() from the procedure's resolved texts. An answer that holds them
-// already (the last one built here was of the same procedure) keeps them.
-void describe_from(Answer& a, const std::shared_ptr<const AnswerTexts>& texts, const ReadInputs& read) {
-  const AnswerTexts& t = *texts;
-  if (a.texts != texts) {
-    a.texts.reset();
-    reuse_text(a.unit, t.primary_unit);
-    reuse_text(a.solved_for, t.primary);
-    reuse_text(a.target, t.primary);
-    reuse_text(a.phrase, t.primary_meaning);
-    reuse_text(a.name, t.name);
-    reuse_text(a.equation, t.method);
-    reuse_texts(a.assumptions, t.assumptions);
-    a.texts = texts;
-  }
-  answer_inputs(
-      a.inputs, read, [&t](std::string_view name, std::size_t k) { return t.input_unit(name, k); }, &a.si);
 }
 
 constexpr std::string_view kFailedChecks = "I computed a value but it did not pass the checks, so I am not showing it.";
@@ -132,8 +89,14 @@ constexpr std::string_view kFailedChecks = "I computed a value but it did not pa
 
 const InputSpec* find_input_spec(const Procedure& procedure, std::string_view symbol) {
   for (const InputSpec& spec : procedure.inputs)
-    if (same_text(spec.symbol, symbol)) return &spec;
+    if (spec.symbol == symbol) return &spec;
   return nullptr;
+}
+
+std::string_view kind_unit_view(const Pack& pack, std::string_view kind_name) {
+  if (kind_name == "number") return {};
+  const auto it = pack.kinds.find(std::string(kind_name));
+  return it != pack.kinds.end() ? std::string_view(it->second.unit) : std::string_view();
 }
 
 std::string kind_unit(const Pack& pack, std::string_view kind_name) {
@@ -168,7 +131,6 @@ Answer finish_answer(const Procedure& procedure, std::vector<OutputValue> output
 
 void finish_answer_in(Answer& a, const Procedure& procedure, std::vector<OutputPair>&& pairs, double residual,
                       const ReadInputs& read, const Pack& pack) {
-  const std::shared_ptr<const AnswerTexts>& texts = answer_texts_of(procedure, pack);
   const bool passed = residual <= kResidualTolerance;  // NaN fails
   a.outcome = passed ? Outcome::Solved : Outcome::InternalError;
   if (passed) {
@@ -178,7 +140,8 @@ void finish_answer_in(Answer& a, const Procedure& procedure, std::vector<OutputP
       OutputValue& out = a.values[k];
       reuse_text(out.symbol, pairs[k].symbol);
       out.value = std::move(pairs[k].value);
-      reuse_text(out.unit, texts->output_unit(pairs[k].symbol, k));
+      const OutputSpec* spec = find_output_spec(procedure, out.symbol);
+      reuse_text(out.unit, spec ? kind_unit_view(pack, spec->kind) : std::string_view());
     }
     a.value = primary_value(a.values, procedure.primary);
   } else {
@@ -186,7 +149,7 @@ void finish_answer_in(Answer& a, const Procedure& procedure, std::vector<OutputP
     a.value.reset();
     a.values.clear();
   }
-  describe_from(a, texts, read);
+  describe(a, procedure, read, pack);
 }
 
 Answer finish_answer_of_pairs(const Procedure& procedure, std::vector<OutputPair>&& pairs, double residual,
@@ -204,7 +167,7 @@ SymbolValues read_symbol_values(const ReadInputs& read) {
 
 void set_read_value(SiValues& values, std::string_view name, double value) {
   for (auto& entry : values)
-    if (same_text(entry.first, name)) {
+    if (entry.first == name) {
       entry.second = value;
       return;
     }
@@ -214,7 +177,7 @@ void set_read_value(SiValues& values, std::string_view name, double value) {
 void set_read_text(std::vector<std::pair<std::string, std::string>>& texts, std::string_view name,
                    std::string_view text) {
   for (auto& entry : texts)
-    if (same_text(entry.first, name)) {
+    if (entry.first == name) {
       entry.second.assign(text);
       return;
     }

@@ -18,6 +18,8 @@ const InputSpec* find_input_spec(const Procedure& procedure, std::string_view sy
 // The canonical unit of a kind; empty for "number" and for a name the Pack
 // has no kind of.
 std::string kind_unit(const Pack& pack, std::string_view kind_name);
+// The same as a view of the Pack's own text.
+std::string_view kind_unit_view(const Pack& pack, std::string_view kind_name);
 
 // One OutputValue per pair, in order, with the unit of the kind of the first
 // output spec of that symbol.

@@ -61,9 +61,9 @@ namespace {
 // The checks in full, for a procedure that has some to make.
 [[gnu::noinline]] std::optional<Answer> check_inputs_in_full(const Procedure& procedure, const ProcedureWork& work) {
   for (const InputSpec& spec : procedure.inputs) {
-    if (!same_text(spec.kind, "integer")) continue;
+    if (spec.kind != "integer") continue;
     for (const auto& [name, value] : work.read.si)
-      if (same_text(name, spec.symbol) && !(value == std::trunc(value)))
+      if (name == spec.symbol && !(value == std::trunc(value)))
         return reject_answer(procedure, work.read.si, spec.symbol + " must be a whole number");
   }
   if (procedure.conditions.empty()) return std::nullopt;
@@ -80,7 +80,7 @@ namespace {
 std::optional<Answer> check_inputs(const Procedure& procedure, const ProcedureWork& work) {
   // Most procedures have neither whole-number inputs nor conditions.
   bool any = !procedure.conditions.empty();
-  for (const InputSpec& spec : procedure.inputs) any |= same_text(spec.kind, "integer");
+  for (const InputSpec& spec : procedure.inputs) any |= spec.kind == "integer";
   if (!any) return std::nullopt;
   return check_inputs_in_full(procedure, work);
 }

@@ -29,13 +29,6 @@ struct ProcedureWork {
   }
 };
 
-// Reads every input at once when each is a plain number given once for a
-// declared input of kind "number", as read_procedure_input would read them
-// one by one; `work` may hold the entries of an earlier call, whose storage
-// is reused. False for any other request, with `work` then of no use.
-bool read_plain_number_inputs(const Procedure& procedure, const std::vector<NamedInput>& inputs,
-                              ProcedureWork& work);
-
 // Reads one given input into `work`, or refuses it.
 std::optional<Answer> read_procedure_input(const Pack& model, const Procedure& procedure, std::string_view key,
                                            const NamedInput& input, ProcedureWork& work);

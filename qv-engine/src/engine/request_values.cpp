@@ -1,76 +1,20 @@
 #include "engine/request_values.hpp"
 
-#include <charconv>
 #include <cmath>
-#include <limits>
+#include <cstdint>
 #include <new>
 #include <utility>
 
-#include "engine/quick_number.hpp"
 #include "text/unicode.hpp"
 
 namespace qv {
 namespace {
 
-// An optional sign and decimal digits only, without overflow.
-std::optional<std::int64_t> integer_literal(std::string_view t) {
-  const bool plus = t.starts_with('+');
-  if (plus) t.remove_prefix(1);
-  const bool minus = !plus && t.starts_with('-');
-  if (t.size() <= std::size_t(minus) || t[minus] < '0' || t[minus] > '9') return std::nullopt;
-  std::int64_t i = 0;
-  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), i);
-  if (ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
-  return i;
-}
-
-// A decimal of at most 15 significant digits reads as the one double whose
-// shortest digits they are: within a unit of its last digit lie many
-// doubles. A request's numbers are mostly such decimals, and the answer
-// writes them back: the JSON writer is told their digits.
-constexpr std::size_t kReadBackDigits = 15;
-
-void note_input_digits(std::string_view t, double d) {
-  if (t.starts_with('-')) t.remove_prefix(1);
-  char mantissa[40];
-  std::size_t n = 0, whole = 0;
-  std::size_t k = 0;
-  for (; k < t.size() && t[k] >= '0' && t[k] <= '9'; ++k, ++whole) {
-    if (n == sizeof mantissa) return;
-    mantissa[n++] = t[k];
-  }
-  if (k < t.size() && t[k] == '.')
-    for (++k; k < t.size() && t[k] >= '0' && t[k] <= '9'; ++k) {
-      if (n == sizeof mantissa) return;
-      mantissa[n++] = t[k];
-    }
-  int exp10 = 0;
-  if (k < t.size() && (t[k] == 'e' || t[k] == 'E')) {
-    ++k;
-    if (k < t.size() && t[k] == '+') ++k;
-    if (t.size() - k > 5) return;
-    const auto [end, ec] = std::from_chars(t.data() + k, t.data() + t.size(), exp10);
-    if (ec != std::errc() || end != t.data() + t.size()) return;
-    k = t.size();
-  }
-  if (k != t.size()) return;
-  std::size_t lead = 0;
-  while (lead < n && mantissa[lead] == '0') ++lead;
-  while (n > lead && mantissa[n - 1] == '0') --n;
-  if (n == lead || n - lead > kReadBackDigits) return;
-  const int exp = int(whole) - int(lead) - 1 + exp10;
-  json_note_number_digits(d, std::string_view(mantissa + lead, n - lead), exp);
-}
-
-// The usual number read at once (engine/quick_number.hpp); nothing for any
-// other text.
-std::optional<InputValue> quick_input_value(std::string_view text) {
-  const QuickNumber quick = read_quick_number(text);
-  if (quick.form == QuickNumber::Form::Integer) return InputValue::integer(quick.integer);
-  if (quick.form != QuickNumber::Form::Decimal) return std::nullopt;
-  // The answer writes the number back: the writer is told its text.
-  json_note_number_text(quick.value, text);
-  return InputValue::flt(quick.value);
+// An optional sign and decimal digits only, within 64 bits. A JSON reader
+// writes no plus sign, but another producer of number texts may.
+std::optional<std::int64_t> integer_literal(std::string_view text) {
+  if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
+  return json_number_i64(text);
 }
 
 NamedInput pair_element(const JsonValue& element) {
@@ -165,13 +109,11 @@ bool write_member(std::string& out, const JsonValue& request, std::string_view n
 InputValue json_to_input_value(const JsonValue& v) {
   switch (v.type()) {
     case JsonType::Number: {
-      if (const std::optional<InputValue> quick = quick_input_value(v.number_text())) return *quick;
-      if (const auto i = integer_literal(v.number_text())) return InputValue::integer(*i);
+      if (const std::optional<std::int64_t> i = integer_literal(v.number_text())) return InputValue::integer(*i);
       const std::optional<double> d = v.as_double();
       // A number beyond the doubles (1e400) keeps its text, so that a
       // refusal echoes what was written rather than "nan".
       if (!d || !std::isfinite(*d)) return InputValue::json(v);
-      note_input_digits(v.number_text(), *d);
       return InputValue::flt(*d);
     }
     case JsonType::String:
@@ -179,82 +121,6 @@ InputValue json_to_input_value(const JsonValue& v) {
     default:
       return InputValue::json(v);
   }
-}
-
-namespace {
-
-constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// A JSON number with a fraction or an exponent, of at most kReadBackDigits
-// significant digits and a power of ten a double holds exactly: its digits
-// as an integer (exact below 2^53) times or over that power, one rounding as
-// a correctly rounding reader makes. Nothing for any other text.
-std::optional<double> exact_decimal(std::string_view t) {
-  const bool negative = t.starts_with('-');
-  std::size_t k = negative ? 1 : 0;
-  std::uint64_t digits = 0;
-  int count = 0, scale = 0;  // significant digits, and places after the point
-  char kept[kReadBackDigits];
-  auto take = [&](char c, bool fraction) {
-    if (count == 0 && c == '0') {
-      scale += fraction;
-      return true;
-    }
-    if (count == int(kReadBackDigits)) return false;
-    kept[count++] = c;
-    digits = digits * 10 + std::uint64_t(c - '0');
-    scale += fraction;
-    return true;
-  };
-  for (; k < t.size() && t[k] >= '0' && t[k] <= '9'; ++k)
-    if (!take(t[k], false)) return std::nullopt;
-  if (k < t.size() && t[k] == '.')
-    for (++k; k < t.size() && t[k] >= '0' && t[k] <= '9'; ++k)
-      if (!take(t[k], true)) return std::nullopt;
-  int exp10 = 0;
-  if (k < t.size() && (t[k] == 'e' || t[k] == 'E')) {
-    ++k;
-    if (k < t.size() && t[k] == '+') ++k;
-    if (t.size() - k > 4) return std::nullopt;
-    const auto [end, ec] = std::from_chars(t.data() + k, t.data() + t.size(), exp10);
-    if (ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
-    k = t.size();
-  }
-  if (k != t.size()) return std::nullopt;
-  if (count == 0) return negative ? -0.0 : 0.0;
-  const int power = exp10 - scale;  // the value is digits x 10^power
-  if (power < -22 || power > 22) return std::nullopt;
-  const double magnitude =
-      power >= 0 ? double(digits) * kExactPow10[power] : double(digits) / kExactPow10[-power];
-  const double d = negative ? -magnitude : magnitude;
-  int shown = count;
-  while (shown > 1 && kept[shown - 1] == '0') --shown;
-  json_note_number_digits(d, std::string_view(kept, std::size_t(shown)), count - 1 + power);
-  return d;
-}
-
-// Any number text: the integer literal, the exact decimal, then the full
-// reader.
-std::optional<InputValue> general_number_input_value(std::string_view text) {
-  // Only digits after the sign can make an integer literal.
-  bool whole = true;
-  for (const char c : text) whole = whole && c != '.' && c != 'e' && c != 'E';
-  if (whole)
-    if (const auto i = integer_literal(text)) return InputValue::integer(*i);
-  if (const std::optional<double> d = exact_decimal(text)) return InputValue::flt(*d);
-  double d = 0.0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), d);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(d)) return std::nullopt;
-  note_input_digits(text, d);
-  return InputValue::flt(d);
-}
-
-}  // namespace
-
-std::optional<InputValue> number_input_value(std::string_view text) {
-  if (std::optional<InputValue> quick = quick_input_value(text)) return quick;
-  return general_number_input_value(text);
 }
 
 SolveArguments request_to_arguments(const JsonValue& request) {

@@ -16,10 +16,6 @@ namespace qv {
 // (NaN when it does not read or is not finite); a string Text; the rest Json.
 InputValue json_to_input_value(const JsonValue& v);
 
-// The text of a JSON number read as json_to_input_value reads it; nothing
-// when it does not read as a finite double, which that function keeps as JSON.
-std::optional<InputValue> number_input_value(std::string_view text);
-
 struct SolveArguments {
   std::string key;
   std::vector<NamedInput> inputs;

@@ -19,8 +19,7 @@ const Procedure* find_procedure(const Pack& model, std::string_view key) {
 }
 
 // The working state of a call, kept by the thread from one call to the
-// next: its lists keep their room, and the usual request writes its inputs
-// over the last call's. A call made while the thread's state is in use (from
+// next so that its lists keep their room. A call made while the thread's state is in use (from
 // within a native entry) gets a fresh state of its own.
 thread_local ProcedureWork t_work;
 thread_local bool t_work_in_use = false;
@@ -56,7 +55,6 @@ class ReusedWork {
 // Each input read into `work`, or the first refusal.
 std::optional<Answer> read_inputs(const Pack& model, const Procedure& procedure, std::string_view key,
                                   const std::vector<NamedInput>& inputs, ProcedureWork& work) {
-  if (read_plain_number_inputs(procedure, inputs, work)) return std::nullopt;
   work.clear();
   work.read.si.reserve(inputs.size());
   work.args.reserve(inputs.size());

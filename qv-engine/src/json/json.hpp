@@ -132,20 +132,5 @@ void json_write_number_to(std::string& out, double d);
 // returned. For writers that gather their output before appending it.
 inline constexpr std::size_t kJsonNumberRoom = 32;
 std::size_t json_number_chars(double d, char* room);
-// Tells the writer the shortest round-trip digits of a normal double about
-// to be written (|d| = d.ddd × 10^exp with the digits read as d.ddd, at most
-// 17 of them, no trailing zero), so that it need not work them out. The caller vouches
-// for the digits; any other double is ignored.
-void json_note_number_digits(double d, std::string_view digits, int exp);
-// The same for a text the caller knows to be exactly json_number_text(d).
-void json_note_number_text(double d, std::string_view text);
-// The double whose text, as json_number_text writes it, is `text`, when that
-// double was noted or written lately on this thread; false otherwise. A
-// quicker way back from a written text than reading it.
-bool json_recent_number(std::string_view text, double& d);
-// The text of `d` as json_number_text writes it, when `d` was noted or
-// written lately on this thread; empty otherwise. It stays valid until the
-// next number is noted or written.
-std::string_view json_recent_number_text(double d);
 
 }  // namespace qv

@@ -1,6 +1,5 @@
 #include "json/json_display.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -15,19 +14,8 @@ namespace {
 // depth the rest is shown as "..." instead of recursing further.
 constexpr int kMaxDisplayDepth = 256;
 
-// An optional minus sign and digits within 64 bits, as in "-0" or "42".
-bool integer_text(const std::string& text, std::int64_t& out) {
-  std::size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
-  if (start == text.size()) return false;
-  for (std::size_t i = start; i < text.size(); ++i)
-    if (text[i] < '0' || text[i] > '9') return false;
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && ptr == text.data() + text.size();
-}
-
 std::string number_text(const JsonValue& v) {
-  std::int64_t i = 0;
-  if (integer_text(v.number_text(), i)) return std::to_string(i);
+  if (const std::optional<std::int64_t> i = v.as_i64()) return std::to_string(*i);
   const std::optional<double> d = v.as_double();
   // A number beyond the doubles (1e400) is shown as written: "inf" or "nan"
   // would tell the user something they did not type.

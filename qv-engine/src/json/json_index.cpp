@@ -109,13 +109,14 @@ class JsonIndexer {
  private:
   // An open container: its note, its values so far, whether it is an
   // object, and for an object its last key so far and whether its keys
-  // have been plain and ascending so far.
+  // have been plain and ascending so far. Left uninitialised until a
+  // container opens: most documents use a few of the frames.
   struct Frame {
-    std::size_t note = 0;
-    std::size_t count = 0;
-    bool object = false;
-    bool ascending = true;
-    std::size_t last_key = 0;
+    std::size_t note;
+    std::size_t count;
+    bool object;
+    bool ascending;
+    std::size_t last_key;
   };
 
   static bool is_blank(char c) {
@@ -257,8 +258,26 @@ class JsonIndexer {
   }
 
   // Whether two keys of an object are the same text, their escapes
-  // replaced.
+  // replaced. A few keys without escapes are compared as written.
   bool repeats_a_key(std::size_t object) {
+    constexpr std::size_t kFewKeys = 8;
+    if (notes_[object].offset <= kFewKeys) {
+      std::string_view few[kFewKeys];
+      std::size_t n = 0;
+      for (std::size_t k = object + 1; k < notes_[object].size; k = end_of(k + 1)) {
+        if (notes_[k].kind != JsonNote::String) return sorted_keys_repeat(object);
+        few[n++] = raw(notes_[k]);
+      }
+      for (std::size_t a = 0; a < n; ++a)
+        for (std::size_t b = a + 1; b < n; ++b)
+          if (few[a] == few[b]) return true;
+      return false;
+    }
+    return sorted_keys_repeat(object);
+  }
+
+  // The keys unescaped and sorted, a repeat next to its first.
+  bool sorted_keys_repeat(std::size_t object) {
     keys_.clear();
     for (std::size_t k = object + 1; k < notes_[object].size; k = end_of(k + 1)) {
       const JsonNote& key = notes_[k];

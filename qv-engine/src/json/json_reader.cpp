@@ -18,7 +18,6 @@
 #include "json/direct_reader.hpp"
 #include "json/json.hpp"
 #include "json/json_object_builder.hpp"
-#include "json/plain_reader.hpp"
 #include "text/unicode.hpp"
 
 namespace qv {
@@ -247,12 +246,10 @@ JsonParseError error_at(std::string_view text, std::string message, std::size_t 
 
 }  // namespace
 
-// The quick readers first: the plain one for a small document such as a
-// request, the direct one for any other well-formed text. Each gives up on
-// what it does not read exactly as the full reader does, which then reads
-// the text and words any error.
+// The direct reader first, for any well-formed text. It gives up on what
+// it does not read exactly as the full reader does, which then reads the
+// text and words any error.
 std::variant<JsonValue, JsonParseError> json_parse(std::string_view text) {
-  if (std::optional<JsonValue> plain = json_parse_plain(text)) return std::move(*plain);
   if (std::optional<JsonValue> direct = json_parse_direct(text)) return std::move(*direct);
   return json_parse_full(text);
 }

@@ -1,5 +1,4 @@
 // The compact JSON writer and the number text of a double.
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -237,107 +236,7 @@ std::size_t lay_out_number(char* buf, bool negative, const char* digits, int k, 
   return static_cast<std::size_t>(p - buf);
 }
 
-template <class Word>
-[[gnu::always_inline]] inline Word word_at(const char* p) {
-  Word w;
-  std::memcpy(&w, p, sizeof w);
-  return w;
-}
-
-// Whether the n bytes (1 to 32) at a and at b are the same: a number's text
-// compared by a few word loads, which overlap, rather than by a call.
-[[gnu::always_inline]] inline bool same_short_text(const char* a, const char* b, std::size_t n) {
-  auto same_ends = [&]<class Word>(Word, std::size_t from, std::size_t count) {
-    return ((word_at<Word>(a + from) ^ word_at<Word>(b + from)) |
-            (word_at<Word>(a + from + count - sizeof(Word)) ^ word_at<Word>(b + from + count - sizeof(Word)))) == 0;
-  };
-  if (n > 16) return same_ends(std::uint64_t{}, 0, 16) && same_ends(std::uint64_t{}, n - 16, 16);
-  if (n >= 8) return same_ends(std::uint64_t{}, 0, n);
-  if (n >= 4) return same_ends(std::uint32_t{}, 0, n);
-  if (n >= 2) return same_ends(std::uint16_t{}, 0, n);
-  return a[0] == b[0];
-}
-
-// The texts of the doubles written last on this thread. An answer writes
-// the same double more than once (an output and the value solved for), and
-// a finished output's text is known before it is first written
-// (json_note_number_digits).
-class RecentNumberTexts {
- public:
-  // Room for a sign, "0." and five zeros, 17 digits, or an exponent form.
-  static constexpr std::size_t kTextRoom = kJsonNumberRoom;
-
-  // `bits` never those of a zero: an unused entry holds zero bits.
-  const std::string_view* find(std::uint64_t bits) const {
-    for (const Entry& e : entries_)
-      if (e.bits == bits) return &e.text;
-    return nullptr;
-  }
-  // The bits of the double whose text is `text`; the texts are those of
-  // distinct doubles, so at most one matches.
-  bool find_text(std::string_view text, std::uint64_t& bits) const {
-    if (text.empty() || text.size() > kTextRoom) return false;
-    for (const Entry& e : entries_)
-      if (e.text.size() == text.size() && same_short_text(e.text.data(), text.data(), text.size())) {
-        bits = e.bits;
-        return true;
-      }
-    return false;
-  }
-  // A slot for the text of `bits`, which replaces the oldest one.
-  char* slot(std::uint64_t bits, std::size_t length) {
-    return fill(bits, [length](char*) { return length; });
-  }
-  // The oldest slot given to `write`, which writes the text of `bits` in
-  // it and gives its length.
-  template <class Write>
-  char* fill(std::uint64_t bits, Write write) {
-    Entry& e = entries_[next_];
-    next_ = (next_ + 1) % kEntries;
-    e.bits = bits;
-    e.text = std::string_view(e.buf, write(e.buf));
-    return e.buf;
-  }
-
- private:
-  static constexpr std::size_t kEntries = 8;
-  struct Entry {
-    std::uint64_t bits = 0;
-    std::string_view text;  // into buf; empty while unused
-    char buf[kTextRoom];
-  };
-  Entry entries_[kEntries];
-  std::size_t next_ = 0;
-};
-
-thread_local RecentNumberTexts t_recent_numbers;
-
 }  // namespace
-
-void json_note_number_digits(double d, std::string_view digits, int exp) {
-  if (!std::isnormal(d) || digits.empty() || digits.size() > 17) return;
-  t_recent_numbers.fill(std::bit_cast<std::uint64_t>(d), [&](char* buf) {
-    return lay_out_number(buf, d < 0, digits.data(), int(digits.size()), exp);
-  });
-}
-
-void json_note_number_text(double d, std::string_view text) {
-  if (!std::isnormal(d) || text.size() > RecentNumberTexts::kTextRoom) return;
-  std::memcpy(t_recent_numbers.slot(std::bit_cast<std::uint64_t>(d), text.size()), text.data(), text.size());
-}
-
-bool json_recent_number(std::string_view text, double& d) {
-  std::uint64_t bits = 0;
-  if (!t_recent_numbers.find_text(text, bits)) return false;
-  d = std::bit_cast<double>(bits);
-  return true;
-}
-
-std::string_view json_recent_number_text(double d) {
-  if (!std::isnormal(d)) return {};
-  const std::string_view* text = t_recent_numbers.find(std::bit_cast<std::uint64_t>(d));
-  return text ? *text : std::string_view();
-}
 
 std::size_t json_number_chars(double d, char* room) {
   auto put = [room](std::string_view text) {
@@ -346,12 +245,6 @@ std::size_t json_number_chars(double d, char* room) {
   };
   if (!std::isfinite(d)) return put("null");
   if (d == 0.0) return put(std::signbit(d) ? "-0.0" : "0.0");
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(d);
-  if (const std::string_view* text = t_recent_numbers.find(bits)) {
-    // The whole room copied at once: a fixed size copies without a call.
-    std::memcpy(room, text->data(), kJsonNumberRoom);
-    return text->size();
-  }
   // Shortest round-trip digits in the form "d.ddde-07".
   char sci[64];
   const char* const end = std::to_chars(sci, sci + sizeof sci, std::fabs(d), std::chars_format::scientific).ptr;
@@ -364,9 +257,7 @@ std::size_t json_number_chars(double d, char* room) {
   int exp = 0;
   std::from_chars(e_pos + (e_pos[1] == '+' ? 2 : 1), end, exp);
 
-  const std::size_t n = lay_out_number(room, d < 0, digits, k, exp);
-  std::memcpy(t_recent_numbers.slot(bits, n), room, n);
-  return n;
+  return lay_out_number(room, d < 0, digits, k, exp);
 }
 
 void json_write_number_to(std::string& out, double d) {

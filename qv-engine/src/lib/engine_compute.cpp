@@ -6,7 +6,6 @@
 
 #include "engine/answer_json.hpp"
 #include "engine/engine_solve.hpp"
-#include "engine/plain_request.hpp"
 #include "engine/request_values.hpp"
 #include "engine/spent_answer.hpp"
 #include "engine/outcome.hpp"
@@ -52,22 +51,28 @@ class SlotGuard {
   bool armed_ = true;
 };
 
+// The request's cache key written over `key`; false when it has none. The
+// request's list and object inputs go back from the arguments first.
+bool set_cache_key(std::string& key, JsonValue& request, SolveArguments& args) {
+  restore_request_inputs(request, args);
+  key.clear();
+  return write_request_cache_key(key, request);
+}
+
 // A solved answer stays in the slot with its request's cache key; any other
 // outcome empties it. A request without a cache key can never be matched, so
-// it leaves nothing to reuse. `set_key` sets its argument to the request's
-// cache key, or gives false when it has none. An answer not kept goes back
-// to the solver for its storage.
-template <class SetKey>
-void settle_slot(bool built_in_slot, std::uint64_t steps, SetKey set_key) {
+// it leaves nothing to reuse. An answer not kept goes back to the solver for
+// its storage.
+void settle_slot(bool built_in_slot, std::uint64_t steps, JsonValue& request, SolveArguments& args) {
   if (!built_in_slot) {
     Answer& answer = spent_answer();
     std::string key;
-    if (answer.outcome != Outcome::Solved || !set_key(key)) return trim_spent_answer();
+    if (answer.outcome != Outcome::Solved || !set_cache_key(key, request, args)) return trim_spent_answer();
     t_last_solved.emplace(LastSolved{std::move(answer), std::move(key), steps});
     return;
   }
   LastSolved& slot = *t_last_solved;
-  if (slot.answer.outcome == Outcome::Solved && set_key(slot.request_key)) {
+  if (slot.answer.outcome == Outcome::Solved && set_cache_key(slot.request_key, request, args)) {
     slot.steps = steps;
     return;
   }
@@ -80,8 +85,10 @@ void settle_slot(bool built_in_slot, std::uint64_t steps, SetKey set_key) {
 // mostly follows a solved one), else in the thread's spent answer; so the
 // answer is never moved, and its texts keep their storage from one request
 // to the next.
-template <class SetKey>
-void answer_request(std::string& out, const Pack& model, const SolveArguments& args, SetKey set_key) {
+void answer_request(std::string& out, const Pack& model, JsonValue& request) {
+  // List and object inputs move out of the request while it is solved and
+  // back for its cache key: a refused long list is walked once.
+  SolveArguments args = take_request_arguments(request);
   const bool in_slot = t_last_solved.has_value();
   Answer& answer = in_slot ? t_last_solved->answer : spent_answer();
   SlotGuard guard;
@@ -89,33 +96,14 @@ void answer_request(std::string& out, const Pack& model, const SolveArguments& a
   engine_solve_into(answer, model, args.key, args.inputs, args.target);
   const std::uint64_t steps = work_steps() - before;
   write_answer(out, answer);
-  settle_slot(in_slot, steps, set_key);
+  settle_slot(in_slot, steps, request, args);
   guard.dismiss();
 }
 
-// The request read without a JSON tree, into storage kept for the next one.
-thread_local PlainRequest t_plain_request;
-
 void compute_into(std::string& out, const Pack& model, std::string_view request_text) {
-  if (read_plain_request(request_text, t_plain_request))
-    // The reader writes the whole key text anew each time: the slot's old
-    // key becomes the reader's buffer.
-    return answer_request(out, model, t_plain_request.args, [](std::string& key) {
-      key.swap(t_plain_request.cache_key);
-      return true;
-    });
   auto parsed = json_parse(request_text);
   if (const auto* error = std::get_if<JsonParseError>(&parsed)) return write_unrecognized_format(out, *error);
-  JsonValue& request = std::get<JsonValue>(parsed);
-
-  // List and object inputs move out of the request while it is solved and
-  // back for its cache key: a refused long list is walked once.
-  SolveArguments args = take_request_arguments(request);
-  answer_request(out, model, args, [&](std::string& key) {
-    restore_request_inputs(request, args);
-    key.clear();
-    return write_request_cache_key(key, request);
-  });
+  answer_request(out, model, std::get<JsonValue>(parsed));
 }
 
 }  // namespace

@@ -39,12 +39,12 @@ class NativeArgs {
 
   const_iterator find(std::string_view symbol) const {
     for (auto it = entries_.begin(); it != entries_.end(); ++it)
-      if (same_symbol(it->first, symbol)) return it;
+      if (it->first == symbol) return it;
     return entries_.end();
   }
   iterator find(std::string_view symbol) {
     for (auto it = entries_.begin(); it != entries_.end(); ++it)
-      if (same_symbol(it->first, symbol)) return it;
+      if (it->first == symbol) return it;
     return entries_.end();
   }
   bool contains(std::string_view symbol) const { return find(symbol) != end(); }
@@ -71,29 +71,6 @@ class NativeArgs {
     append(symbol, std::move(value));
     return {entries_.end() - 1, true};
   }
-  // Sets the n-th entry of arguments being written anew in order, reusing
-  // the storage left there by an earlier call: the n entries before it are
-  // the ones written so far, and `symbol` is none of them. keep_first(n)
-  // then drops what is left of the earlier entries.
-  void set_nth(std::size_t n, std::string_view symbol, CoercedValue&& value) {
-    if (n == entries_.size()) return append(symbol, std::move(value));
-    value_type& entry = entries_[n];
-    if (!same_symbol(entry.first, symbol)) entry.first.assign(symbol);
-    entry.second = std::move(value);
-  }
-  // The same for a Number, set in place when the entry holds one.
-  void set_nth_number(std::size_t n, std::string_view symbol, double value) {
-    if (n < entries_.size() && same_symbol(entries_[n].first, symbol))
-      if (double* kept = std::get_if<double>(&entries_[n].second.data)) {
-        *kept = value;
-        return;
-      }
-    set_nth(n, symbol, CoercedValue::number(value));
-  }
-  void keep_first(std::size_t n) {
-    if (n < entries_.size()) entries_.erase(entries_.begin() + std::ptrdiff_t(n), entries_.end());
-  }
-
   std::size_t erase(std::string_view symbol) {
     const auto it = find(symbol);
     if (it == end()) return 0;
@@ -104,14 +81,6 @@ class NativeArgs {
   friend bool operator==(const NativeArgs&, const NativeArgs&) = default;
 
  private:
-  // Symbols are a few letters: compared by a short loop rather than a call.
-  static bool same_symbol(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t k = 0; k < a.size(); ++k)
-      if (a[k] != b[k]) return false;
-    return true;
-  }
-
   // The symbol is built in its place, not built and then moved there.
   template <class Value>
   void append(std::string_view symbol, Value&& value) {

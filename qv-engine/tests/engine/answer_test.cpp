@@ -3,17 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "engine/answer_json.hpp"
-#include "engine/answer_texts.hpp"
 #include "engine/error_answers.hpp"
 #include "engine/procedure_answer.hpp"
-#include "engine/reused_text.hpp"
 #include "engine/request_values.hpp"
 #include "engine/spent_answer.hpp"
 #include "engine/outcome.hpp"
@@ -409,11 +406,10 @@ TEST(AnswerJson, AwkwardTextsAreWrittenAsTheirJsonValue) {
   }
 }
 
-// An answer built in place keeps its procedure's texts and is written from
-// their kept JSON; it must read exactly as the answer the general builder
-// and writer make, whatever the texts hold, in whatever order procedures
-// follow one another in one answer's storage.
-TEST(AnswerTexts, KeptTextsAnswerAsTheGeneralPath) {
+// An answer built in place, in storage another answer left, must read
+// exactly as a fresh answer, whatever the texts hold, in whatever order
+// procedures follow one another in one answer's storage.
+TEST(AnswerBuilders, AnswerBuiltInPlaceAsAFreshOne) {
   const Pack pack = native_pack();
   const Procedure& value = procedure_of(pack, "t_value");
   const Procedure& echo = procedure_of(pack, "t_echo");
@@ -474,11 +470,9 @@ TEST(AnswerTexts, KeptTextsAnswerAsTheGeneralPath) {
       const Case& c = cases[(first + k) % cases.size()];
       const Answer general = finish_answer(*c.procedure, collect_outputs(*c.procedure, pack, c.pairs), c.residual,
                                            read, pack);
-      ASSERT_EQ(general.texts, nullptr);
       std::vector<OutputPair> pairs = c.pairs;
       finish_answer_in(kept, *c.procedure, std::move(pairs), c.residual, read, pack);
       SCOPED_TRACE(c.procedure->name.substr(0, 20) + " " + json_write(JsonValue::number(c.residual)));
-      ASSERT_NE(kept.texts, nullptr);
       EXPECT_EQ(answer_json_text(kept), answer_json_text(general));
       EXPECT_EQ(json_write(answer_to_json(kept)), answer_json_text(general));
       EXPECT_EQ(kept.value, general.value);
@@ -495,121 +489,9 @@ TEST(AnswerTexts, KeptTextsAnswerAsTheGeneralPath) {
     }
 }
 
-// Texts compared by word loads agree with plain equality at every length
-// the comparison treats apart, whichever byte differs.
-TEST(ReusedText, SameTextAsPlainEquality) {
-  for (std::size_t n = 0; n <= 40; ++n) {
-    const std::string a(n, 'a');
-    EXPECT_TRUE(same_text(a, std::string(n, 'a'))) << n;
-    EXPECT_FALSE(same_text(a, std::string(n + 1, 'a'))) << n;
-    for (std::size_t k = 0; k < n; ++k) {
-      std::string b = a;
-      b[k] = 'b';
-      EXPECT_FALSE(same_text(a, b)) << n << " " << k;
-      EXPECT_FALSE(same_text(b, a)) << n << " " << k;
-    }
-  }
-}
-
-// The quick writer of the usual answer writes what the general writer
-// writes, and steps aside for any answer that is not the usual one: inputs
-// or outputs not in their declared places, values that are not numbers, a
-// message, no value, escaped texts, texts beyond its room.
-TEST(AnswerJson, KeptAnswersWrittenWholeAsTheGeneralWriter) {
-  const Pack pack = native_pack();
-  const Procedure& value = procedure_of(pack, "t_value");
-  const Procedure& echo = procedure_of(pack, "t_echo");
-  const Procedure& list = procedure_of(pack, "t_list");
-  Procedure no_inputs = value;
-  no_inputs.inputs.clear();
-  Procedure awkward = value;  // texts the writer escapes, in every kept piece
-  awkward.name = "caf\xc3\xa9 \"quoted\" " + std::string(300, 'n');
-  awkward.method = std::string(600, 'e');
-  awkward.assumptions = {"", "tab\there"};
-  awkward.inputs[1].symbol = "i\"";
-  awkward.outputs[0].symbol = "P\\V";
-  Procedure long_texts = value;  // beyond the quick writer's room
-  long_texts.method = std::string(3000, 'e');
-
-  using Si = SiValues;
-  const Si in_order = {{"P", 1000.0}, {"i", 0.05}, {"t", 10.0}};
-  auto numbers = [](std::initializer_list<std::pair<const char*, double>> values) {
-    std::vector<OutputPair> pairs;
-    for (const auto& [symbol, x] : values) pairs.push_back({symbol, JsonValue::number(x)});
-    return pairs;
-  };
-  const auto usual = numbers({{"PV", 613.913253541}, {"AV", 1628.89462678}});
-  auto none = [](Answer&) {};
-  struct Case {
-    const char* what;
-    const Procedure* procedure;
-    Si si;
-    std::vector<OutputPair> pairs;
-    double residual;
-    std::function<void(Answer&)> change;
-    bool quick;
-  };
-  const std::vector<Case> cases = {
-      {"usual", &value, in_order, usual, 0.0, none, true},
-      {"big and small numbers", &value, {{"P", -1e300}, {"i", 5e-324}, {"t", 0.0}},
-       numbers({{"PV", 1e22}, {"AV", -0.000001}}), 0.0, none, true},
-      {"number text kept as written", &value, in_order,
-       {{"PV", JsonValue::number_text("1e999")}, {"AV", JsonValue::integer(12)}}, 0.0, none, true},
-      {"an output's text beyond a number's room", &value, in_order,
-       {{"PV", JsonValue::number_text("1." + std::string(40, '3'))}, {"AV", JsonValue::number(2.0)}}, 0.0, none,
-       false},
-      {"inputs in another order", &value, {{"i", 0.05}, {"P", 1000.0}, {"t", 10.0}}, usual, 0.0, none, false},
-      {"an input missing", &value, {{"P", 1000.0}, {"i", 0.05}}, usual, 0.0, none, false},
-      {"an undeclared input", &value, {{"P", 1000.0}, {"i", 0.05}, {"t", 10.0}, {"zz", 1.0}}, usual, 0.0, none,
-       false},
-      {"outputs in another order", &value, in_order, numbers({{"AV", 1.0}, {"PV", 2.0}}), 0.0, none, false},
-      {"an output missing", &value, in_order, numbers({{"PV", 1.0}}), 0.0, none, false},
-      {"an output not a number", &value, in_order, {{"PV", JsonValue::string("s")}, {"AV", JsonValue::number(1.0)}},
-       0.0, none, false},
-      {"the primary output not a number", &value, in_order,
-       {{"PV", JsonValue::number(1.0)}, {"AV", JsonValue::null()}}, 0.0, none, false},
-      {"failed checks", &value, in_order, usual, 1.0, none, false},
-      {"a list output", &list, {{"x", 1.0}},
-       {{"L", parse_json("[1, 2]")}, {"s", JsonValue::number(6.0)}}, 0.0, none, false},
-      {"units and many inputs", &echo,
-       {{"d", 1.0}, {"v", 2.0}, {"T", 3.0}, {"dT", 4.0}, {"eta", 0.5}, {"x", 6.0}, {"q", 7.0}, {"mode", 8.0},
-        {"xs", 9.0}, {"label", 10.0}, {"n", 11.0}, {"residual", 0.0}},
-       numbers({{"d", 1.0}, {"v", 2.0}}), 0.0, none, true},
-      {"no inputs", &no_inputs, {}, usual, 0.0, none, true},
-      {"escaped texts", &awkward, {{"P", 1.0}, {"i\"", 2.0}, {"t", 3.0}},
-       numbers({{"P\\V", 4.0}, {"AV", 5.0}}), 0.0, none, true},
-      {"texts beyond the room", &long_texts, in_order, usual, 0.0, none, false},
-      {"a message", &value, in_order, usual, 0.0, [](Answer& a) { a.message = "note"; }, false},
-      {"no value", &value, in_order, usual, 0.0, [](Answer& a) { a.value.reset(); }, false},
-      {"a value not finite", &value, in_order, usual, 0.0, [](Answer& a) { a.value = kNaN; }, true},
-      {"an input not finite", &value, in_order, usual, 0.0, [](Answer& a) { a.si[2].second = -kInf; }, true},
-      {"an input renamed", &value, in_order, usual, 0.0, [](Answer& a) { a.si[0].first = "Q"; }, false},
-      {"an output's unit changed", &value, in_order, usual, 0.0, [](Answer& a) { a.values[1].unit = "m"; }, false},
-      {"an output renamed", &value, in_order, usual, 0.0, [](Answer& a) { a.values[0].symbol = "pv"; }, false},
-      {"another outcome", &value, in_order, usual, 0.0,
-       [](Answer& a) { a.outcome = Outcome::InvalidInput; }, false},
-  };
-  Answer a;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    ReadInputs read;
-    read.si = c.si;
-    std::vector<OutputPair> pairs = c.pairs;
-    finish_answer_in(a, *c.procedure, std::move(pairs), c.residual, read, pack);
-    c.change(a);
-    const std::string general = "prefix" + json_write(answer_to_json(a));
-    std::string quick = "prefix";
-    EXPECT_EQ(write_kept_answer_json(quick, a), c.quick);
-    EXPECT_EQ(quick, c.quick ? general : "prefix");
-    std::string written = "prefix";
-    write_answer_json(written, a);
-    EXPECT_EQ(written, general);
-  }
-}
-
-// The kept texts are found by content: a procedure changed in place, or a
-// Pack whose kinds give other units, is resolved again.
-TEST(AnswerTexts, AProcedureAtTheSameAddressIsResolvedAgain) {
+// A procedure changed in place, or a Pack whose kinds give other units, is
+// answered as it is now.
+TEST(AnswerBuilders, AProcedureChangedInPlaceIsAnsweredAsItIsNow) {
   Pack pack = native_pack();
   Procedure procedure = procedure_of(pack, "t_echo");
   const std::vector<OutputPair> pairs = {{"d", JsonValue::number(1.5)}, {"v", JsonValue::number(2.0)}};
@@ -631,17 +513,6 @@ TEST(AnswerTexts, AProcedureAtTheSameAddressIsResolvedAgain) {
   EXPECT_NE(written().find(R"("phrase":"far")"), std::string::npos);
   procedure.assumptions = {"flat"};
   EXPECT_NE(written().find(R"("assumptions":["flat"])"), std::string::npos);
-}
-
-// An answer whose kept texts were replaced by a whole other answer is
-// written as that one.
-TEST(AnswerTexts, AnAnswerAssignedOverIsWrittenAsItself) {
-  const Pack pack = native_pack();
-  Answer a;
-  finish_answer_in(a, procedure_of(pack, "t_value"), {{"AV", JsonValue::number(2.0)}}, 0.0, ReadInputs{}, pack);
-  ASSERT_NE(a.texts, nullptr);
-  a = make_error_answer(Outcome::InvalidInput, "no");
-  EXPECT_EQ(answer_json_text(a), R"({"outcome":"INVALID_INPUT","message":"no","value":null,"unit":null})");
 }
 
 }  // namespace

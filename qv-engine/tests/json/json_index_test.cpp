@@ -10,7 +10,6 @@
 #include "json/direct_reader.hpp"
 #include "json/json.hpp"
 #include "json/json_index.hpp"
-#include "json/plain_reader.hpp"
 
 namespace qv {
 namespace {

@@ -528,32 +528,3 @@ TEST(JsonValue, DeepValuesBuiltInCodeDoNotRecurse) {
 
 }  // namespace
 }  // namespace qv
-
-namespace qv {
-namespace {
-
-// A noted text is found again only by its very bytes: a text of the same
-// length that differs in any one byte, at any length the writer keeps, is
-// not that number's text.
-TEST(JsonNumber, RecentNumbersFoundByTheirWholeText) {
-  for (std::size_t n = 1; n <= kJsonNumberRoom; ++n) {
-    std::string text(n, '7');
-    const double d = 1.0 + double(n);  // only vouched for: the lookup compares texts
-    json_note_number_text(d, text);
-    double found = 0.0;
-    ASSERT_TRUE(json_recent_number(text, found)) << n;
-    EXPECT_EQ(found, d);
-    for (std::size_t k = 0; k < n; ++k) {
-      std::string other = text;
-      other[k] = '8';
-      EXPECT_FALSE(json_recent_number(other, found)) << n << " " << k;
-    }
-    EXPECT_FALSE(json_recent_number(text + "7", found)) << n;
-  }
-  double found = 0.0;
-  EXPECT_FALSE(json_recent_number("", found));
-  EXPECT_FALSE(json_recent_number(std::string(kJsonNumberRoom + 1, '7'), found));
-}
-
-}  // namespace
-}  // namespace qv
