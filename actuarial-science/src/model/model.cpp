@@ -2,11 +2,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
 
 #include "model/model_data.hpp"
+#include "model/unknown_names.hpp"
 #include "pack/load_pack.hpp"
 #include "dispatch/native_dispatch.hpp"
 #include "py/distance.hpp"
@@ -27,6 +29,8 @@ namespace {
 Model build_model(std::string_view document) {
   PackLoad loaded = load_pack(document);
   if (const std::string* error = std::get_if<std::string>(&loaded)) stop_on_invalid_data(*error);
+  if (const std::optional<std::string> fault = unknown_type_or_comparison(std::get<Pack>(loaded)))
+    stop_on_invalid_data(*fault);
   Model model{std::move(std::get<Pack>(loaded)), native_dispatch};
   model.pack.native = native_dispatch;
   return model;

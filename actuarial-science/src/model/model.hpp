@@ -25,9 +25,10 @@ const Model& model_accessor();
 // use nothing it returns.
 void init_model();
 
-// The Model of a model data document. A document the loader refuses is a
+// The Model of a model data document. A document the loader refuses, or
+// one with an input type or a comparison the engine does not know, is a
 // defect of the build: the program stops with "the bundled model data is
-// valid: " and the loader's message, quoted.
+// valid: " and the fault's text, quoted.
 Model build_model(std::string_view document);
 
 }  // namespace qv::act

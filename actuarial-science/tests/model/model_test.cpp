@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -13,6 +14,7 @@
 #include "json/json_index.hpp"
 #include "model/model_data.hpp"
 #include "model/model_entry.hpp"
+#include "model/unknown_names.hpp"
 #include "pack/load_pack.hpp"
 #include "dispatch/native_dispatch.hpp"
 #include "dispatch/procedure_table.hpp"
@@ -54,12 +56,50 @@ TEST(ModelTest, RegistrationEntry) {
   EXPECT_EQ(&builtin_models()[0], &entry);
 }
 
+// A model data document around the given procedures.
+std::string procedures_document(const std::string& procedures) {
+  return R"({"kinds": {}, "relations": [], "procedures": [)" + procedures + "]}";
+}
+
 TEST(ModelDeathTest, DocumentTheLoaderRefusesStopsTheProgram) {
   EXPECT_DEATH(build_model("{}"), "^the bundled model data is valid: \"no kinds\"\n$");
   // The loader's text is quoted with its quotes escaped.
   EXPECT_DEATH(build_model(R"({"kinds": {"a\"b": {"dim": ["x"]}}, "relations": []})"),
                "^the bundled model data is valid: \"bad dimension of a.\"b\"\n$");
   EXPECT_DEATH(build_model(""), "^the bundled model data is valid: \".* at line .* column .*\"\n$");
+  // A document the loader takes stops the program too when an input has a
+  // type the engine does not know.
+  EXPECT_DEATH(build_model(procedures_document(R"({"key": "act_a", "inputs": [{"symbol": "n", "type": "integr"}]})")),
+               "^the bundled model data is valid: \"act_a: the input n has the unknown type 'integr'\"\n$");
+}
+
+// The engine loads a misspelt input type or comparison; in the bundled data
+// it is a slip, named with the procedure, the input or condition and the
+// text written. The first one in procedure order is named, a procedure's
+// inputs before its conditions.
+TEST(ModelTest, UnknownTypesAndComparisonsAreFaultsOfTheData) {
+  const std::string known = R"({"key": "act_a", "inputs": [{"symbol": "n", "type": "integer"}, {"symbol": "i"}],
+                                "conditions": [{"text": "i > 0", "diff": {"s": "i"}, "op": ">"}]})";
+  const struct {
+    std::string procedures;
+    std::optional<std::string> fault;
+  } cases[] = {
+      {known, std::nullopt},
+      {R"({"key": "act_a", "inputs": [{"symbol": "n", "type": "integr"}]})",
+       "act_a: the input n has the unknown type 'integr'"},
+      {R"({"key": "act_a", "conditions": [{"text": "i > 0", "diff": {"s": "i"}, "op": "=>"}]})",
+       "act_a: the condition i > 0 has the unknown comparison '=>'"},
+      {known + R"(, {"key": "act_b", "conditions": [{"text": "v ok", "diff": {"s": "v"}}],
+                     "inputs": [{"symbol": "v", "type": "Vector"}]}, {"key": "act_c", "inputs": [{"type": "?"}]})",
+       "act_b: the input v has the unknown type 'Vector'"},
+      {known + R"(, {"key": "act_b", "conditions": [{"text": "v ok", "diff": {"s": "v"}}]})",
+       "act_b: the condition v ok has the unknown comparison ''"},
+  };
+  for (const auto& c : cases) {
+    PackLoad loaded = load_pack(procedures_document(c.procedures));
+    ASSERT_TRUE(std::holds_alternative<Pack>(loaded)) << std::get<std::string>(loaded);
+    EXPECT_EQ(unknown_type_or_comparison(std::get<Pack>(loaded)), c.fault) << c.procedures;
+  }
 }
 
 // The document as stored: every object has its keys in alphabetical order.
@@ -84,6 +124,7 @@ bool keys_sorted(const JsonValue& v, std::string& where) {
 TEST(ModelDataTest, ShippedDocumentLoads) {
   PackLoad loaded = load_pack(model_data_document());
   ASSERT_TRUE(std::holds_alternative<Pack>(loaded)) << std::get<std::string>(loaded);
+  EXPECT_EQ(unknown_type_or_comparison(std::get<Pack>(loaded)), std::nullopt);
   // Loaded through its index, without the full JSON reader, as at every
   // start-up: a repeated key would cost a second reading.
   EXPECT_TRUE(JsonIndex::read(model_data_document()).has_value());

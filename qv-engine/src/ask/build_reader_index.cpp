@@ -109,8 +109,10 @@ void add_doc_field(std::vector<DocField>& fields, float weight, std::span<const 
 InputSignature input_signature(std::span<const InputSpec> inputs, bool required_only) {
   InputSignature out;
   out.all = !required_only;
-  for (const InputSpec& in : inputs)
-    if (in.required || !required_only) out.inputs.push_back({in.type, in.kind});
+  for (const InputSpec& in : inputs) {
+    if (!in.required && required_only) continue;
+    out.inputs.push_back({in.type, in.kind, in.type == InputType::Unknown ? in.type_text : std::string()});
+  }
   std::stable_sort(out.inputs.begin(), out.inputs.end());
   return out;
 }

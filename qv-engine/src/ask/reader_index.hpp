@@ -45,6 +45,9 @@ struct NameTerms {
 struct SignaturePair {
   InputType type;
   std::string kind;
+  // The name of an unknown type (empty for the others): inputs of two
+  // different unknown names do not take the same values.
+  std::string unknown_type;
   friend auto operator<=>(const SignaturePair&, const SignaturePair&) = default;
 };
 

@@ -22,7 +22,8 @@ std::size_t list_depth(InputType type) {
     case InputType::Integer:
     case InputType::Choice:
     case InputType::Text:
-    case InputType::Boolean: return 0;
+    case InputType::Boolean:
+    case InputType::Unknown: return 0;
   }
   return 0;  // not reached: every enumerator is listed above
 }

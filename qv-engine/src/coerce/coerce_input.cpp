@@ -14,9 +14,10 @@ CoerceResult coerce_input(const InputSpec& spec, const InputValue& value) {
     case InputType::Vector: return coerce_vector(spec, value);
     case InputType::Matrix: return coerce_matrix(spec, value);
     case InputType::Edges: return coerce_edges(spec, value);
-    case InputType::Number: break;  // the solver reads numbers itself
+    case InputType::Number:  // the solver reads numbers itself
+    case InputType::Unknown: break;
   }
-  return refuse(spec, "unknown input type " + py_repr_str(input_type_name(spec.type)));
+  return refuse(spec, "unknown input type " + py_repr_str(written_type(spec)));
 }
 
 std::optional<CoerceError> check_length(const InputSpec& spec, std::uint64_t count) {

@@ -14,15 +14,17 @@ std::string_view input_type_name(InputType type) {
     case InputType::Text: return "text";
     case InputType::Boolean: return "boolean";
     case InputType::Edges: return "edges";
+    case InputType::Unknown: return "";
   }
-  return "number";  // not reached: every enumerator is listed above
+  return "";  // not reached: every enumerator is listed above
 }
 
-std::optional<InputType> input_type_named(std::string_view name) {
+InputType input_type_named(std::string_view name) {
   if (name.empty()) return InputType::Number;
   return value_named({InputType::Number, InputType::Integer, InputType::Vector, InputType::Matrix, InputType::Choice,
                       InputType::Text, InputType::Boolean, InputType::Edges},
-                     input_type_name, name);
+                     input_type_name, name)
+      .value_or(InputType::Unknown);
 }
 
 }  // namespace qv

@@ -25,7 +25,8 @@ double condition_difference(const Condition& condition, const SymbolValues& valu
   return v.re;
 }
 
-// NaN holds for no comparison.
+// NaN holds for no comparison, and a comparison written no known way for no
+// value.
 bool condition_holds(ConditionOp op, double d) {
   switch (op) {
     case ConditionOp::Greater: return d > 0;
@@ -33,6 +34,7 @@ bool condition_holds(ConditionOp op, double d) {
     case ConditionOp::GreaterEqual: return d >= 0;
     case ConditionOp::LessEqual: return d <= 0;
     case ConditionOp::NotEqual: return std::fabs(d) > kImaginaryTolerance;
+    case ConditionOp::Other: return false;
   }
   return false;  // not reached: every enumerator is listed above
 }

@@ -74,7 +74,8 @@ std::optional<Answer> read_coerced(const InputSpec& spec, const NamedInput& inpu
   CoerceResult result = coerce_input(spec, input.value);
   if (auto* error = std::get_if<CoerceError>(&result)) {
     if (error->is_not_of_type())
-      return invalid(input.name + ": expected a " + std::string(input_type_name(spec.type)) + ", got " + input_value_display(input.value) + ".");
+      return invalid(input.name + ": expected a " + std::string(written_type(spec)) + ", got " +
+                     input_value_display(input.value) + ".");
     return invalid(error->message_text() + ".");
   }
   CoercedValue& value = std::get<CoercedValue>(result);
@@ -101,8 +102,7 @@ std::optional<Answer> read_procedure_input(const Pack& model, const Procedure& p
     return std::nullopt;
   }
   if (spec->type == InputType::Choice || procedure.native) return read_coerced(*spec, input, work);
-  return invalid(input.name + ": a " + std::string(input_type_name(spec->type)) +
-                 " input is not supported by this build.");
+  return invalid(input.name + ": a " + std::string(written_type(*spec)) + " input is not supported by this build.");
 }
 
 }  // namespace qv

@@ -45,7 +45,8 @@ std::optional<std::vector<std::string>> node_pieces(InputType type, const std::s
     case InputType::Matrix:
     case InputType::Choice:
     case InputType::Boolean:
-    case InputType::Edges: return std::nullopt;
+    case InputType::Edges:
+    case InputType::Unknown: return std::nullopt;
   }
   return std::nullopt;  // not reached: every enumerator is listed above
 }

@@ -146,7 +146,8 @@ void gather_one(const NamedInput& in, const FigureInputSpec& spec, std::vector<S
     case InputType::Matrix: return gather_matrix(in, spec, m);
     case InputType::Choice:
     case InputType::Boolean:
-    case InputType::Edges: return;  // no number of these is swept
+    case InputType::Edges:
+    case InputType::Unknown: return;  // no number of these is swept
   }
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 // The comparison a procedure's condition makes between the value of its
 // difference expression and zero. The model data writes it as ">", "<",
-// ">=", "<=" or "!="; the loader reads it once, so any other text stops the
-// load.
+// ">=", "<=" or "!="; the loader reads it once. Any other text loads as
+// Other, a comparison that never holds.
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 namespace qv {
@@ -15,9 +14,10 @@ enum class ConditionOp : std::uint8_t {
   GreaterEqual,  // ">="
   LessEqual,     // "<="
   NotEqual,      // "!=": farther from zero than the evaluation's tolerance
+  Other,         // any other text: never holds
 };
 
-// The operator a text writes; nothing for any other text.
-std::optional<ConditionOp> condition_op_named(std::string_view text);
+// The comparison a text writes; Other for any other text.
+ConditionOp condition_op_named(std::string_view text);
 
 }  // namespace qv

@@ -16,6 +16,7 @@ struct Condition {
   std::string text;  // the condition in words, for the refusal message
   Expr diff;
   ConditionOp op = ConditionOp::Greater;
+  std::string op_text;  // the comparison as the model data writes it
 };
 
 struct Equation {

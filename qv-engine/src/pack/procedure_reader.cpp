@@ -22,15 +22,15 @@ Result<OutputSpec> read_output_spec(JsonNode record) {
   return out;
 }
 
-// A misspelt comparison would make its condition refuse every request, so
-// it stops the load instead.
-Result<Condition> read_condition(JsonNode record, const std::string& key) {
+// A comparison or a type written no known way loads as Other or Unknown
+// with its text kept: the engine takes any document the loader does not
+// refuse, and a model's own loading may check the texts.
+Result<Condition> read_condition(JsonNode record) {
   std::string text = text_field(record, "text");
   QV_TRY(Expr diff, expr_field(record, "diff"));
-  const std::string op = text_field(record, "op");
-  const std::optional<ConditionOp> named = condition_op_named(op);
-  if (!named) return PyError::value(key + ": a condition has the unknown comparison '" + op + "'");
-  return Condition{std::move(text), std::move(diff), *named};
+  std::string op = text_field(record, "op");
+  const ConditionOp named = condition_op_named(op);
+  return Condition{std::move(text), std::move(diff), named, std::move(op)};
 }
 
 Result<Equation> read_equation(JsonNode record) {
@@ -39,18 +39,14 @@ Result<Equation> read_equation(JsonNode record) {
   return Equation{std::move(lhs), std::move(rhs)};
 }
 
-// A misspelt type would send the input's values to no rule at all, so it
-// stops the load instead.
-Result<InputSpec> read_input_spec(JsonNode record, const std::string& key) {
+InputSpec read_input_spec(JsonNode record) {
   InputSpec in;
   in.symbol = text_field(record, "symbol");
   in.kind = text_field(record, "kind");
   in.meaning = text_field(record, "meaning");
   in.required = flag_field(record, "required", true);
-  const std::string type = text_field(record, "type");
-  const std::optional<InputType> named = input_type_named(type);
-  if (!named) return PyError::value(key + ": the input " + in.symbol + " has the unknown type '" + type + "'");
-  in.type = *named;
+  in.type_text = text_field(record, "type");
+  in.type = input_type_named(in.type_text);
   in.choices = text_list(record, "choices");
   in.min = read_input_bound(field_or_null(record, "min"));
   in.max = read_input_bound(field_or_null(record, "max"));
@@ -63,13 +59,9 @@ Result<InputSpec> read_input_spec(JsonNode record, const std::string& key) {
 
 Result<Procedure> read_procedure(JsonNode record) {
   Procedure p;
-  p.key = text_field(record, "key");  // names the procedure in a load failure
   const JsonNode inputs = field_or_null(record, "inputs");
   p.inputs.reserve(inputs.size());
-  for (const JsonNode r : inputs.elements()) {
-    QV_TRY(InputSpec in, read_input_spec(r, p.key));
-    p.inputs.push_back(std::move(in));
-  }
+  for (const JsonNode r : inputs.elements()) p.inputs.push_back(read_input_spec(r));
   const JsonNode outputs = field_or_null(record, "outputs");
   p.outputs.reserve(outputs.size());
   for (const JsonNode r : outputs.elements()) {
@@ -77,13 +69,14 @@ Result<Procedure> read_procedure(JsonNode record) {
     p.outputs.push_back(std::move(out));
   }
   for (const JsonNode r : array_field(record, "conditions")) {
-    QV_TRY(Condition c, read_condition(r, p.key));
+    QV_TRY(Condition c, read_condition(r));
     p.conditions.push_back(std::move(c));
   }
   for (const JsonNode r : array_field(record, "equations")) {
     QV_TRY(Equation e, read_equation(r));
     p.equations.push_back(std::move(e));
   }
+  p.key = text_field(record, "key");
   p.name = text_field(record, "name");
   p.method = text_field(record, "method");
   p.primary = text_field(record, "primary");

@@ -108,8 +108,8 @@ TEST(ReaderIndex, SignatureGroupsForRequiredAndAllInputs) {
   pack.procedures = {a, b, c};
   const ReaderIndex index = build_reader_index(pack);
 
-  const SignaturePair number{InputType::Number, "number"};
-  const SignaturePair vector{InputType::Vector, "number"};
+  const SignaturePair number{InputType::Number, "number", ""};
+  const SignaturePair vector{InputType::Vector, "number", ""};
   const InputSignature three = {{number, number, vector}, false};
   const InputSignature three_all = {{number, number, vector}, true};
   EXPECT_EQ(index.signatures.at(three), (Words{"act_a", "act_b"}));
@@ -118,6 +118,27 @@ TEST(ReaderIndex, SignatureGroupsForRequiredAndAllInputs) {
   const InputSignature c_all = {{number, number}, true};
   EXPECT_EQ(index.signatures.at(c_all), Words{"act_c"});
   EXPECT_EQ(index.signatures.size(), 4u);
+}
+
+// Inputs of two different unknown type names take different values; the
+// same name written twice is one type.
+TEST(ReaderIndex, UnknownTypesGroupByTheirName) {
+  const auto unknown = [](std::string type_text) {
+    InputSpec in = number_input("x");
+    in.type = InputType::Unknown;
+    in.type_text = std::move(type_text);
+    return in;
+  };
+  Pack pack;
+  for (const char* key : {"act_a", "act_b", "act_c"}) pack.procedures.push_back(procedure(key, key));
+  pack.procedures[0].inputs = {unknown("integr")};
+  pack.procedures[1].inputs = {unknown("integr")};
+  pack.procedures[2].inputs = {unknown("intgr")};
+  const ReaderIndex index = build_reader_index(pack);
+  const InputSignature a = {{{InputType::Unknown, "number", "integr"}}, false};
+  const InputSignature c = {{{InputType::Unknown, "number", "intgr"}}, false};
+  EXPECT_EQ(index.signatures.at(a), (Words{"act_a", "act_b"}));
+  EXPECT_EQ(index.signatures.at(c), Words{"act_c"});
 }
 
 TEST(SipHash13, MatchesTheReferenceWithZeroKeys) {

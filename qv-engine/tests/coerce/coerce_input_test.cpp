@@ -90,12 +90,26 @@ struct Case {
 void run(const std::vector<Case>& cases) {
   for (const Case& c : cases)
     EXPECT_EQ(describe(coerce_input(c.spec, c.value)), c.expected)
-        << input_type_name(c.spec.type) << " " << input_value_display(c.value);
+        << written_type(c.spec) << " " << input_value_display(c.value);
 }
 
-// Numbers are the solver's to read; a name that is no type stops the load.
-TEST(CoerceInput, NumberIsRefusedByName) {
-  run({{spec("x", InputType::Number), T("5"), "x: unknown input type 'number'"}});
+// An input declared with the type written as given, as the loader reads it.
+InputSpec declared(std::string symbol, std::string type_text) {
+  InputSpec s = spec(std::move(symbol), input_type_named(type_text));
+  s.type_text = std::move(type_text);
+  return s;
+}
+
+// Numbers are the solver's to read, and a name that is no type has no rule:
+// both are refused by the name written.
+TEST(CoerceInput, UnknownTypesAreRefusedByName) {
+  run({
+      {declared("x", "number"), T("5"), "x: unknown input type 'number'"},
+      {declared("x", "string"), T("5"), "x: unknown input type 'string'"},
+      {declared("x", ""), T("5"), "x: unknown input type ''"},
+      {declared("x", "Integer"), I(5), "x: unknown input type 'Integer'"},
+      {declared("x", "it's"), I(5), R"(x: unknown input type "it's")"},
+  });
 }
 
 TEST(CoerceInput, IntegerReadsWholeNumbersWrittenExactly) {

@@ -358,6 +358,7 @@ TEST(SolveProcedureChecks, ConditionComparisons) {
       {">", 1, true},     {">", 0, false},      {">", -1, false},    {"<", -1, true},   {"<", 0, false},
       {">=", 0, true},    {">=", -1e-300, false}, {"<=", 0, true},   {"<=", 1e-300, false},
       {"!=", 1e-11, true}, {"!=", 1e-12, false}, {"!=", -1e-13, false}, {"!=", -2e-12, true},
+      {"==", 0, false},   {"", 1, false},       {"gt", 1, false},
   };
   for (const Case& c : cases) {
     const Answer a = solve(condition_pack(c.op), "c", {{"x", InputValue::flt(c.x)}});

@@ -219,7 +219,7 @@ TEST(PlaneVectors, AtMostFiveAreDrawn) {
     spec.symbol = name;
     spec.type = InputType::Vector;
     spec.unit = "m";
-    spec.declaration = InputSpec{name, "length", "", true, InputType::Vector, {}, {}, {}, {}, {}};
+    spec.declaration = InputSpec{name, "length", "", true, InputType::Vector, "vector", {}, {}, {}, {}, {}};
     context.input_specs.push_back(spec);
     context.inputs.push_back(text_input(name, std::to_string(k) + ", -1"));
   }

@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "engine/solve_procedure.hpp"
 #include "test_support/pack_test_support.hpp"
 
 namespace qv {
@@ -134,63 +135,40 @@ TEST(PackLoad, ProcedureExpressionRefusals) {
   });
 }
 
-// A misspelt input type or comparison would reach no reading rule at all:
-// it stops the load, naming the procedure, the input and the text.
-TEST(PackLoad, UnknownInputTypesAndComparisons) {
-  const std::string x_gt_0 = R"("text": "x > 0", "diff": {"s": "x"})";
-  expect_refusals({
-      {with_procedures(R"({"key": "act_a", "inputs": [{"symbol": "n", "type": "integr"}]})"),
-       "act_a: the input n has the unknown type 'integr'"},
-      {with_procedures(R"({"key": "act_a", "inputs": [{"symbol": "n", "type": "Integer"}]})"),
-       "act_a: the input n has the unknown type 'Integer'"},
-      {with_procedures(R"({"key": "act_a", "inputs": [{"symbol": "s", "type": "string"}]})"),
-       "act_a: the input s has the unknown type 'string'"},
-      {with_procedures(R"({"key": "act_a", "inputs": [{"symbol": "v", "type": "vector "}]})"),
-       "act_a: the input v has the unknown type 'vector '"},
-      {with_procedures(R"({"key": "act_a", "conditions": [{)" + x_gt_0 + R"(, "op": "=>"}]})"),
-       "act_a: a condition has the unknown comparison '=>'"},
-      {with_procedures(R"({"key": "act_a", "conditions": [{)" + x_gt_0 + R"(, "op": "≥"}]})"),
-       "act_a: a condition has the unknown comparison '\u2265'"},
-      {with_procedures(R"({"key": "act_a", "conditions": [{)" + x_gt_0 + "}]}"),
-       "act_a: a condition has the unknown comparison ''"},
-      // Inputs are read before outputs, and every procedure before the next.
-      {with_procedures(R"({"key": "act_a", "outputs": [{"expr": 5}], "inputs": [{"symbol": "q", "type": "list"}]})"),
-       "act_a: the input q has the unknown type 'list'"},
-      {with_procedures(R"({"key": "act_a", "inputs": [{"type": "edge"}]}, {"outputs": [{"expr": 5}]})"),
-       "act_a: the input  has the unknown type 'edge'"},
-  });
-}
-
-// Every type and comparison name reads as its own value; an input without a
-// type, or with the empty text, is a number.
-TEST(PackLoad, TypeAndComparisonNames) {
-  const struct {
-    const char* name;
-    InputType type;
-  } types[] = {
-      {"number", InputType::Number}, {"integer", InputType::Integer}, {"vector", InputType::Vector},
-      {"matrix", InputType::Matrix}, {"choice", InputType::Choice},   {"text", InputType::Text},
-      {"boolean", InputType::Boolean}, {"edges", InputType::Edges},   {"", InputType::Number},
+// A misspelt input type or comparison is no fault of the document: it
+// loads, and the default applies when solving. The input refuses every value
+// by the name written; the condition holds for no value.
+TEST(PackLoad, UnknownTypesAndComparisonsLoad) {
+  const auto procedure = [](bool native, const std::string& members) {
+    return with_procedures(std::string(R"({"key": "p", "name": "P", "native": )") + (native ? "true" : "false") +
+                           ", " + members + "}");
   };
-  for (const auto& t : types) {
-    const Pack p = load_ok(with_procedures(std::string(R"({"inputs": [{"type": ")") + t.name + R"("}, {}]})"));
-    EXPECT_EQ(p.procedures[0].inputs[0].type, t.type) << t.name;
-    EXPECT_EQ(p.procedures[0].inputs[1].type, InputType::Number);
-    if (*t.name) {
-      EXPECT_EQ(input_type_name(t.type), t.name);
-    }
-  }
-  const struct {
-    const char* text;
-    ConditionOp op;
-  } ops[] = {
-      {">", ConditionOp::Greater},         {"<", ConditionOp::Less},          {">=", ConditionOp::GreaterEqual},
-      {"<=", ConditionOp::LessEqual},      {"!=", ConditionOp::NotEqual},
+  const auto typed = [&](bool native, const std::string& type) {
+    return procedure(native, R"("inputs": [{"symbol": "n", "kind": "number", "type": ")" + type + R"("}])");
   };
-  for (const auto& o : ops) {
-    const Pack p = load_ok(with_procedures(std::string(R"({"conditions": [{"diff": {"s": "x"}, "op": ")") + o.text +
-                                           R"("}]})"));
-    EXPECT_EQ(p.procedures[0].conditions[0].op, o.op) << o.text;
+  const auto compared = [&](const std::string& op) {
+    return procedure(true, R"("inputs": [{"symbol": "n", "kind": "number"}],
+                              "conditions": [{"text": "n > 0", "diff": {"s": "n"})" + op + "}]");
+  };
+  const std::string no_hold = "P: the condition n > 0 does not hold for these inputs.";
+  const struct {
+    std::string document;
+    std::string message;
+  } cases[] = {
+      {typed(true, "integr"), "n: unknown input type 'integr'."},
+      {typed(true, "Integer"), "n: unknown input type 'Integer'."},
+      {typed(true, "vector "), "n: unknown input type 'vector '."},
+      {typed(true, "it's"), R"(n: unknown input type "it's".)"},
+      {typed(false, "string"), "n: a string input is not supported by this build."},
+      {compared(R"(, "op": "=>")"), no_hold},
+      {compared(R"(, "op": "\u2265")"), no_hold},
+      {compared(R"(, "op": "==")"), no_hold},
+      {compared(""), no_hold},
+  };
+  for (const auto& c : cases) {
+    const Pack p = load_ok(c.document);
+    EXPECT_EQ(solve_procedure(p, "p", {{"n", InputValue::text("1")}}, std::nullopt).message, c.message)
+        << c.document;
   }
 }
 
