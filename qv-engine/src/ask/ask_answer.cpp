@@ -1,12 +1,15 @@
 #include "ask/ask_answer.hpp"
 
 #include <algorithm>
+#include <optional>
+#include <variant>
 
 #include "ask/find_capability.hpp"
 #include "ask/joined_texts.hpp"
 #include "ask/values_agree.hpp"
 #include "engine/answer_json.hpp"
 #include "engine/engine_solve.hpp"
+#include "engine/error_answers.hpp"
 
 namespace qv::ask {
 
@@ -25,6 +28,18 @@ JsonValue string_array(const std::vector<std::string>& texts) {
   JsonArray items;
   for (const std::string& t : texts) items.push_back(JsonValue::string(t));
   return JsonValue::array(std::move(items));
+}
+
+// The answer as the compute entry writes it, read back as a JSON value, so
+// that one writer lays out the answer for both entries; the value keeps each
+// number's text as written. Nothing when the text does not read back: an
+// output value nested deeper than the reader takes.
+std::optional<JsonValue> written_answer(const Answer& answer) {
+  std::string text;
+  write_answer_json(text, answer);
+  auto parsed = json_parse(text);
+  if (auto* value = std::get_if<JsonValue>(&parsed)) return std::move(*value);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -84,10 +99,17 @@ JsonValue build_ask_answer(const Pack& model, const Candidate& c, std::string_vi
                                                   "). Check the inputs and solve it from the form."));
     return JsonValue::object(std::move(out));
   }
-  const Answer answer = engine_solve(model, c.key, c.inputs, formula ? c.target : std::nullopt);
+  Answer answer = engine_solve(model, c.key, c.inputs, formula ? c.target : std::nullopt);
+  std::optional<JsonValue> nested = written_answer(answer);
+  if (!nested) {
+    // An answer the engine cannot read back is its own defect; the internal
+    // error's answer has short ASCII texts only and always reads back.
+    answer = internal_error_answer();
+    nested = written_answer(answer);
+  }
   out.emplace_back("outcome", JsonValue::string(std::string(outcome_code(answer.outcome))));
   out.emplace_back("message", JsonValue::string(answer.outcome == Outcome::Solved ? name + "." : answer.message));
-  out.emplace_back("answer", answer_to_json(answer));
+  out.emplace_back("answer", std::move(nested).value_or(JsonValue::null()));
   return JsonValue::object(std::move(out));
 }
 

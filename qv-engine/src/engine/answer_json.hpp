@@ -9,11 +9,8 @@
 
 namespace qv {
 
-// The answer as a JSON value, for a caller that nests it in another (the
-// ask answer); written, it is the text write_answer_json writes.
-JsonValue answer_to_json(const Answer& answer);
-
-// The same object as compact text.
+// The answer as compact text: the one layout of an answer. The ask answer
+// nests the same text, read back as a JSON value.
 std::string answer_json_text(const Answer& answer);
 
 // The same text appended to `out`, written straight from the answer: the

@@ -2,21 +2,66 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "ask/ask_answer.hpp"
 #include "ask/ask_question.hpp"
+#include "engine/answer_json.hpp"
+#include "engine/engine_solve.hpp"
+#include "engine/error_answers.hpp"
 #include "reader_fixtures.hpp"
 
 namespace qv::ask {
 namespace {
 
 using ask_test::json;
+using namespace std::string_view_literals;
+
+const std::string kAwkward = "quote \" back\\slash\ttab\nline \x01 caf\xc3\xa9 \xe2\x82\xac broken \xc3 \xff";
+
+// A value nested deeper than the JSON reader takes.
+JsonValue deeply_nested() {
+  JsonValue v = JsonValue::number(1.0);
+  for (int k = 0; k < 200; ++k) v = JsonValue::array({std::move(v)});
+  return v;
+}
+
+// The procedure "odd" answers with outputs that the written answer must
+// carry unchanged, chosen by its input x: 0 numbers at the edges of the
+// doubles, texts to escape and nested values; 1 values that are not finite;
+// 2 a text as the primary value; 3 a failed check; 4 a refusal; 5 no answer;
+// 6 a value too deep to read back.
+NativeOutcome odd_outputs(const NativeArgs& args) {
+  constexpr double kMax = std::numeric_limits<double>::max(), kTiny = std::numeric_limits<double>::denorm_min();
+  constexpr double kInf = std::numeric_limits<double>::infinity(), kNaN = std::numeric_limits<double>::quiet_NaN();
+  switch (static_cast<int>(std::get<double>(args.at("x").data))) {
+    case 0:
+      return NativeOutcome::done(
+          {{"v", JsonValue::number(-0.0)}, {"w", JsonValue::number(kMax)}, {"tiny", JsonValue::number(kTiny)},
+           {"small", JsonValue::number(1.5e-7)}, {"big", JsonValue::number(1e16)}, {"under", JsonValue::number(1e15)},
+           {"beyond", JsonValue::number_text("1e999")}, {"whole", JsonValue::integer(9007199254740993)},
+           {"text", JsonValue::string(kAwkward)},
+           {"L", JsonValue::array({JsonValue::number(1.0), JsonValue::object({{kAwkward, JsonValue::number(-0.0)}}),
+                                   JsonValue::null(), JsonValue::boolean(true), JsonValue::array()})}},
+          0.0);
+    case 1:
+      return NativeOutcome::done({{"v", JsonValue::number(kNaN)}, {"w", JsonValue::number(kInf)},
+                                  {"minus", JsonValue::number(-kInf)}},
+                                 0.0);
+    case 2: return NativeOutcome::done({{"v", JsonValue::string(kAwkward)}}, 0.0);
+    case 3: return NativeOutcome::done({{"v", JsonValue::number(1.0)}}, 1e-3);
+    case 4: return NativeOutcome::rejected(kAwkward);
+    case 6: return NativeOutcome::done({{"v", JsonValue::number(1.0)}, {"L", deeply_nested()}}, 0.0);
+    default: return NativeOutcome::no_answer();
+  }
+}
 
 // AV = P(1+i)^t and its companions for the accumulated value; every other
 // procedure answers a fixed 1.
 NativeOutcome stub_native(std::string_view key, const NativeArgs& args) {
+  if (key == "odd") return odd_outputs(args);
   if (key != "act_accumulated_value") {
     const std::string symbol = key == "act_perpetuity" ? "a_inf" : key == "act_fall_time" ? "T" : "i";
     return NativeOutcome::done({{symbol, JsonValue::number(1.0)}}, 0.0);
@@ -287,6 +332,75 @@ TEST(EngineAsk, TheAnswerOfAReading) {
   EXPECT_EQ(json_write(*refused.answer.find("answer")->find("value")), "null");
   EXPECT_EQ(json_write(*refused.answer.find("answer")->find("unit")), "null");
   EXPECT_EQ(capability_name_kind(model, "act_perpetuity"), (std::pair<std::string, std::string>{"Present value of a perpetuity", "procedure"}));
+}
+
+// A procedure whose texts need escaping, and whose outputs odd_outputs gives.
+Pack odd_model() {
+  Pack model = ask_model();
+  Procedure odd = ask_test::procedure("odd", kAwkward, "odd things", {}, kAwkward + " method");
+  odd.inputs = {ask_test::number_input("x", "the shape of the outputs"), ask_test::number_input("y", "any number")};
+  odd.outputs = {ask_test::output("v", kAwkward), ask_test::output("w", "w")};
+  odd.outputs[0].kind = "time";
+  odd.primary = "v";
+  odd.assumptions = {kAwkward, ""};
+  model.procedures.push_back(odd);
+  return model;
+}
+
+// The ask answer nests the answer that the compute entry writes for the same
+// solve, member for member and number for number, for every outcome.
+TEST(EngineAsk, TheNestedAnswerIsTheWrittenAnswer) {
+  const Pack model = odd_model();
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* key;
+    double x, y;
+    const char* outcome;
+  };
+  const std::vector<Case> cases = {
+      {"odd", 0, -0.0, "SOLVED"},
+      {"odd", 0, std::numeric_limits<double>::denorm_min(), "SOLVED"},
+      {"odd", 0, -1e300, "SOLVED"},
+      {"odd", 0, kNaN, "INVALID_INPUT"},
+      {"odd", 1, 1.0, "SOLVED"},
+      {"odd", 2, 1.0, "SOLVED"},
+      {"odd", 3, 1.0, "INTERNAL_ERROR"},
+      {"odd", 4, 1.0, "INVALID_INPUT"},
+      {"odd", 5, 1.0, "INTERNAL_ERROR"},
+      {"zz", 0, 1.0, "INVALID_INPUT"},
+      {"act_accumulated_value", 0, 1.0, "INVALID_INPUT"},  // no input of that name
+  };
+  for (const Case& k : cases) {
+    Candidate c = candidate(k.key, 1.0f, true);
+    c.inputs = {{"x", InputValue::flt(k.x)}, {"y", InputValue::flt(k.y)}};
+    const Asked asked{build_ask_answer(model, c, "reader", {})};
+    const std::string written = answer_json_text(engine_solve(model, c.key, c.inputs, std::nullopt));
+    SCOPED_TRACE(written);
+    const JsonValue* nested = asked.answer.find("answer");
+    ASSERT_NE(nested, nullptr);
+    EXPECT_EQ(json_write(*nested), written);
+    EXPECT_EQ(asked.get("outcome"), k.outcome);
+    EXPECT_EQ(nested->find("outcome")->as_string(), k.outcome);
+    // As written: the writer mends broken UTF-8 alike in both.
+    const JsonValue message =
+        k.outcome == "SOLVED"sv ? JsonValue::string(asked.get("name") + ".") : *nested->find("message");
+    EXPECT_EQ(json_write(*asked.answer.find("message")), json_write(message));
+  }
+}
+
+// An answer that does not read back as JSON is the engine's own defect: the
+// ask answer says so instead of failing.
+TEST(EngineAsk, AnAnswerThatDoesNotReadBackIsAnInternalError) {
+  const Pack model = odd_model();
+  Candidate c = candidate("odd", 1.0f, true);
+  c.inputs = {{"x", InputValue::flt(6.0)}, {"y", InputValue::flt(1.0)}};
+  const std::string written = answer_json_text(engine_solve(model, c.key, c.inputs, std::nullopt));
+  ASSERT_TRUE(std::holds_alternative<JsonParseError>(json_parse(written)));
+  const Asked asked{build_ask_answer(model, c, "reader", {})};
+  EXPECT_EQ(asked.keys(), "capability name kind inputs target request reading outcome message answer");
+  EXPECT_EQ(asked.get("outcome"), "INTERNAL_ERROR");
+  EXPECT_EQ(asked.get("message"), internal_error_answer().message);
+  EXPECT_EQ(asked.get("answer"), answer_json_text(internal_error_answer()));
 }
 
 TEST(EngineAsk, DebugLines) {

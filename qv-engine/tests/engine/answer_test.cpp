@@ -21,6 +21,7 @@ namespace qv {
 namespace {
 
 using engine_test::native_pack;
+using namespace std::string_view_literals;
 using engine_test::parse_json;
 using engine_test::procedure_of;
 
@@ -360,16 +361,14 @@ TEST(AnswerJson, MembersInOrderAndOptionalOnlyWhenPresent) {
   b.unit = "";
   b.target = "";
   EXPECT_EQ(answer_json_text(b), R"({"outcome":"SOLVED","message":"","value":null,"unit":"","target":""})");
-
-  // The JSON value is the same object, member for member.
-  EXPECT_EQ(json_write(answer_to_json(a)), answer_json_text(a));
-  EXPECT_EQ(answer_to_json(b).as_object().size(), 5u);
 }
 
-// The text written straight from an answer is the text of its JSON value,
-// whatever its strings hold and however long it is: texts to escape, text
-// beyond ASCII, broken UTF-8, texts longer than the writer gathers at once.
-TEST(AnswerJson, AwkwardTextsAreWrittenAsTheirJsonValue) {
+// The text written straight from an answer reads back as JSON and is
+// written again as it stands (the ask answer nests it so), every text
+// reading back as the JSON writer keeps it, whatever its strings hold and
+// however long it is: texts to escape, text beyond ASCII, broken UTF-8,
+// texts longer than the writer gathers at once.
+TEST(AnswerJson, AwkwardTextsReadBackAsWritten) {
   const std::vector<std::string> texts = {
       "",
       "plain",
@@ -402,7 +401,29 @@ TEST(AnswerJson, AwkwardTextsAreWrittenAsTheirJsonValue) {
     a.equation = text;
     std::string written = "prefix";
     write_answer_json(written, a);
-    EXPECT_EQ(written, "prefix" + json_write(answer_to_json(a))) << text;
+    ASSERT_TRUE(written.starts_with("prefix"));
+    const std::string_view answer_text = std::string_view(written).substr(6);
+    const JsonValue read = parse_json(answer_text);
+    ASSERT_TRUE(read.is_object()) << text;
+    EXPECT_EQ(json_write(read), answer_text) << text;
+    const std::string kept = parse_json(json_write(JsonValue::string(text))).as_string();
+    for (const char* key : {"message", "unit", "solved_for", "target", "phrase", "name", "equation"}) {
+      const JsonValue* member = read.find(key);
+      const bool left_out = text.empty() && (key == "phrase"sv || key == "name"sv || key == "equation"sv);
+      if (left_out)
+        EXPECT_EQ(member, nullptr) << key;
+      else if (member == nullptr)
+        ADD_FAILURE() << key << " missing for " << text;
+      else
+        EXPECT_EQ(member->as_string(), kept) << key << " " << text;
+    }
+    EXPECT_EQ(read.find("assumptions")->as_array(), JsonArray({JsonValue::string(kept), JsonValue::string(kept)}));
+    const JsonValue& last_si = read.find("si")->as_array().at(39);
+    EXPECT_EQ(last_si,
+              JsonValue::array({JsonValue::string(std::string(kept).append("39")), JsonValue::number(39 * 0.1)}));
+    const JsonValue& last_value = read.find("values")->as_array().at(39);
+    EXPECT_EQ(last_value,
+              JsonValue::array({JsonValue::string(kept), JsonValue::number(39 * 1e20), JsonValue::string(kept)}));
   }
 }
 
@@ -474,7 +495,6 @@ TEST(AnswerBuilders, AnswerBuiltInPlaceAsAFreshOne) {
       finish_answer_in(kept, *c.procedure, std::move(pairs), c.residual, read, pack);
       SCOPED_TRACE(c.procedure->name.substr(0, 20) + " " + json_write(JsonValue::number(c.residual)));
       EXPECT_EQ(answer_json_text(kept), answer_json_text(general));
-      EXPECT_EQ(json_write(answer_to_json(kept)), answer_json_text(general));
       EXPECT_EQ(kept.value, general.value);
       EXPECT_EQ(kept.values, general.values);
       EXPECT_EQ(kept.unit, general.unit);

@@ -431,8 +431,9 @@ TEST(SolveProcedureNative, ResidualAndListOutputs) {
   const Answer list = solve(test_pack(), "t_list", {{"x", text("1")}});
   EXPECT_EQ(list.outcome, Outcome::Solved);
   EXPECT_EQ(list.value, std::nullopt);
-  EXPECT_EQ(answer_to_json(list).find("value")->is_null(), true);
-  EXPECT_EQ(answer_to_json(list).find("values")->as_array().size(), 2u);
+  const JsonValue written = parse_json(answer_json_text(list));
+  EXPECT_TRUE(written.find("value")->is_null());
+  EXPECT_EQ(written.find("values")->as_array().size(), 2u);
 }
 
 // Non-native procedures: outputs from expressions over the base values.
