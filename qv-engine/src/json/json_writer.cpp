@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "json/json.hpp"
+#include "num/powers_of_ten.hpp"
 #include "text/unicode.hpp"
 
 namespace qv {
@@ -245,6 +246,59 @@ namespace {
 // shortest digits that round onto a border.
 bool positional(double magnitude) { return magnitude >= 1e-5 && magnitude < 1e16; }
 
+// A decimal of at most fifteen significant digits: `digits` over 10^point.
+struct ShortDecimal {
+  std::uint64_t digits = 0;
+  int point = 0;
+};
+
+// The decimal of at most fifteen digits that reads back to `magnitude`, a
+// positional one, with the fewest digits after the point; false when there
+// is none. A double tells apart every two decimals of fifteen digits, so
+// such a decimal is the only one of its length or shorter that reads back:
+// it is the shortest, the digits to_chars gives. The test is exact: the
+// digits and the power of ten are exact doubles, so their quotient rounds
+// once, as reading the decimal does; and rounding the product finds the
+// digits whenever they exist, since its error stays below a quarter.
+bool short_decimal(double magnitude, ShortDecimal& out) {
+  constexpr double kFifteenDigits = 1e15;
+  for (int point = 0; point <= kMostExactPowerOfTen; ++point) {
+    const double scaled = magnitude * kExactPowersOfTen[point];
+    if (scaled >= kFifteenDigits) return false;
+    const auto digits = static_cast<std::uint64_t>(scaled + 0.5);
+    if (static_cast<double>(digits) / kExactPowersOfTen[point] == magnitude) {
+      out = ShortDecimal{digits, point};
+      return true;
+    }
+  }
+  return false;
+}
+
+// The positional text of a short decimal, as shortest_chars lays it out.
+std::size_t short_decimal_chars(bool negative, const ShortDecimal& decimal, char* room) {
+  char digits[24];
+  const int count = static_cast<int>(std::to_chars(digits, digits + sizeof digits, decimal.digits).ptr - digits);
+  char* p = room;
+  if (negative) *p++ = '-';
+  const int whole = count - decimal.point;
+  if (whole > 0) {
+    std::memcpy(p, digits, static_cast<std::size_t>(whole));
+    p += whole;
+  } else {
+    *p++ = '0';
+  }
+  *p++ = '.';
+  if (decimal.point == 0) {
+    *p++ = '0';
+  } else {
+    for (int zero = whole; zero < 0; ++zero) *p++ = '0';
+    const int first = whole > 0 ? whole : 0;
+    std::memcpy(p, digits + first, static_cast<std::size_t>(count - first));
+    p += count - first;
+  }
+  return static_cast<std::size_t>(p - room);
+}
+
 // to_chars writes the shortest digits in the layout wanted, straight into
 // `room`, save for two details: a whole number gets ".0", and an exponent
 // is written without the zero that pads it to two digits ("1.5e-07" is
@@ -255,7 +309,17 @@ bool positional(double magnitude) { return magnitude >= 1e-5 && magnitude < 1e16
 // 3.66 us).
 std::size_t shortest_chars(double d, char* room) {
   char* const end_of_room = room + kJsonNumberRoom;
-  if (positional(std::fabs(d))) {
+  const double magnitude = std::fabs(d);
+  // Most numbers written are short decimals, such as a request's inputs and
+  // values finished to twelve digits: found in a few multiplications,
+  // against the several hundred instructions to_chars spends on any double:
+  // about 290 instructions fewer a number, 2.0k a request of the generated
+  // stream (engine_compute_bench, one core, two runs each: EngineCompute
+  // 3.36, 3.37 -> 3.20, 3.33 us; GeneratedRequestStream 3.40, 3.39 -> 3.21,
+  // 3.26 us).
+  if (ShortDecimal decimal; positional(magnitude) && short_decimal(magnitude, decimal))
+    return short_decimal_chars(d < 0, decimal, room);
+  if (positional(magnitude)) {
     char* end = std::to_chars(room, end_of_room, d, std::chars_format::fixed).ptr;
     if (std::memchr(room, '.', static_cast<std::size_t>(end - room)) == nullptr) {
       *end++ = '.';

@@ -447,6 +447,13 @@ TEST(JsonNumberText, BufferFormMatchesTheReferenceText) {
   // Short decimals around the layout's borders at exponents -5 and 15.
   std::uniform_int_distribution<int> digits(1, 999999);
   for (int k = 0; k < 20000; ++k) xs.push_back(digits(rng) * std::pow(10.0, k % 30 - 12));
+  // Decimals of up to seventeen digits, read from their text as a request's
+  // numbers are, with up to twenty digits after the point.
+  std::uniform_int_distribution<std::uint64_t> long_digits(1, 99'999'999'999'999'999ULL);
+  for (int k = 0; k < 100000; ++k) {
+    const std::uint64_t m = long_digits(rng) / (k % 2 ? 1 : std::uint64_t(1) << (k % 40));
+    xs.push_back(std::strtod((std::to_string(m) + "e-" + std::to_string(k % 21)).c_str(), nullptr));
+  }
   int mismatches = 0;
   std::string out = "x";
   for (double d : xs) {
