@@ -333,24 +333,19 @@ TEST(JsonWrite, StringEscapes) {
 std::string reference_string_text(std::string_view in) {
   const std::string s = utf8_valid(in) ? std::string(in) : utf8_sanitize(in);
   std::string out = "\"";
+  // The characters written as a backslash and a letter, and their letters.
+  constexpr std::string_view kShortEscapes = "\"\\\b\f\n\r\t", kLetters = "\"\\bfnrt";
   for (const char ch : s) {
     const unsigned char c = static_cast<unsigned char>(ch);
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20) {
-          char hex[8];
-          std::snprintf(hex, sizeof hex, "\\u%04x", c);
-          out += hex;
-        } else {
-          out += ch;
-        }
+    if (const std::size_t at = kShortEscapes.find(ch); at != std::string_view::npos) {
+      out += '\\';
+      out += kLetters[at];
+    } else if (c < 0x20) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\u%04x", c);
+      out += hex;
+    } else {
+      out += ch;
     }
   }
   return out + "\"";
