@@ -259,7 +259,8 @@ struct ShortDecimal {
 // it is the shortest, the digits to_chars gives. The test is exact: the
 // digits and the power of ten are exact doubles, so their quotient rounds
 // once, as reading the decimal does; and rounding the product finds the
-// digits whenever they exist, since its error stays below a quarter.
+// digits whenever they exist: the digits' own distance from the double,
+// the product's rounding and the half's come to less than a third.
 bool short_decimal(double magnitude, ShortDecimal& out) {
   constexpr double kFifteenDigits = 1e15;
   for (int point = 0; point <= kMostExactPowerOfTen; ++point) {
@@ -317,9 +318,8 @@ std::size_t shortest_chars(double d, char* room) {
   // stream (engine_compute_bench, one core, two runs each: EngineCompute
   // 3.36, 3.37 -> 3.20, 3.33 us; GeneratedRequestStream 3.40, 3.39 -> 3.21,
   // 3.26 us).
-  if (ShortDecimal decimal; positional(magnitude) && short_decimal(magnitude, decimal))
-    return short_decimal_chars(d < 0, decimal, room);
   if (positional(magnitude)) {
+    if (ShortDecimal decimal; short_decimal(magnitude, decimal)) return short_decimal_chars(d < 0, decimal, room);
     char* end = std::to_chars(room, end_of_room, d, std::chars_format::fixed).ptr;
     if (std::memchr(room, '.', static_cast<std::size_t>(end - room)) == nullptr) {
       *end++ = '.';
