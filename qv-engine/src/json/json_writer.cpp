@@ -1,4 +1,5 @@
 // The compact JSON writer and the number text of a double.
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -6,6 +7,7 @@
 #include <cstring>
 
 #include "json/json.hpp"
+#include "num/powers_of_ten.hpp"
 #include "text/unicode.hpp"
 
 namespace qv {
@@ -15,31 +17,74 @@ namespace {
 // control character.
 constexpr bool plain_byte(unsigned char c) { return c >= 0x20 && c != '"' && c != '\\'; }
 
-// Whether any of the eight bytes of `w` is a control character, a quote, a
-// backslash or not ASCII: the usual bit tricks, one word at a time.
-constexpr bool word_needs_care(std::uint64_t w) {
-  constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
-  auto zero_byte = [](std::uint64_t x) { return (x - ones) & ~x & highs; };
-  const std::uint64_t below_space = (w - ones * 0x20) & ~w & highs;
-  return ((below_space | zero_byte(w ^ (ones * '"')) | zero_byte(w ^ (ones * '\\')) | w) & highs) != 0;
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
+
+// The high bit of each of the eight bytes of `w` that is a control
+// character, a quote or a backslash: the usual bit tricks, one word at a
+// time. A byte of 0x80 or more is marked by none of them.
+constexpr std::uint64_t escape_bytes(std::uint64_t w) {
+  auto zero_byte = [](std::uint64_t x) { return (x - kOnes) & ~x & kHighs; };
+  const std::uint64_t below_space = (w - kOnes * 0x20) & ~w & kHighs;
+  return below_space | zero_byte(w ^ (kOnes * '"')) | zero_byte(w ^ (kOnes * '\\'));
 }
 
-// The length of the leading run of plain ASCII bytes.
-std::size_t plain_ascii_prefix(std::string_view s) {
-  std::size_t k = 0;
-  for (; k + 8 <= s.size(); k += 8) {
-    std::uint64_t w;
-    std::memcpy(&w, s.data() + k, 8);
-    if (word_needs_care(w)) break;
+// Whether any of the eight bytes of `w` is escaped or not ASCII.
+constexpr bool word_needs_care(std::uint64_t w) { return ((escape_bytes(w) | w) & kHighs) != 0; }
+
+std::uint64_t load8(const char* p) {
+  std::uint64_t w;
+  std::memcpy(&w, p, 8);
+  return w;
+}
+std::uint64_t load4(const char* p) {
+  std::uint32_t w;
+  std::memcpy(&w, p, 4);
+  return w;
+}
+
+// Whether every byte is plain ASCII. The text is read in words, the last
+// one overlapping the one before it rather than ending byte by byte; a
+// short text's two halves make one word. Names, units and symbols are
+// mostly under eight bytes, which a byte loop took longest over: about 27
+// instructions fewer a text, 500 a request of the generated stream
+// (engine_compute_bench, one core, two runs each, within the machine's
+// spread: EngineCompute 3.70, 3.61 -> 3.82, 3.62 us; GeneratedRequestStream
+// 3.79, 3.74 -> 4.00, 3.53 us).
+bool all_plain_ascii(std::string_view s) {
+  const char* p = s.data();
+  const std::size_t n = s.size();
+  if (n >= 8) {
+    for (std::size_t k = 0; k + 8 < n; k += 8)
+      if (word_needs_care(load8(p + k))) return false;
+    return !word_needs_care(load8(p + n - 8));
   }
-  while (k < s.size() && plain_byte(static_cast<unsigned char>(s[k])) && static_cast<unsigned char>(s[k]) < 0x80)
-    ++k;
+  if (n >= 4) return !word_needs_care(load4(p) | load4(p + n - 4) << 32);
+  for (std::size_t k = 0; k < n; ++k)
+    if (!plain_byte(static_cast<unsigned char>(p[k])) || static_cast<unsigned char>(p[k]) >= 0x80) return false;
+  return true;
+}
+
+// The first of the bytes whose high bit is set in `marks`, in the order of
+// the text. A borrow in escape_bytes reaches only the bytes after a marked
+// one, so the first mark is always true.
+std::size_t first_marked_byte(std::uint64_t marks) {
+  const int bit = std::endian::native == std::endian::little ? std::countr_zero(marks) : std::countl_zero(marks);
+  return static_cast<std::size_t>(bit / 8);
+}
+
+// The end of the run of bytes from `k` that are written as themselves, a
+// word at a time while whole words remain.
+std::size_t plain_run_end(std::string_view s, std::size_t k) {
+  for (; k + 8 <= s.size(); k += 8)
+    if (const std::uint64_t marks = escape_bytes(load8(s.data() + k)) & kHighs)
+      return k + first_marked_byte(marks);
+  while (k < s.size() && plain_byte(static_cast<unsigned char>(s[k]))) ++k;
   return k;
 }
 
 void write_string(std::string& out, std::string_view s) {
   // Most texts are ASCII with nothing to escape: written in one piece.
-  if (plain_ascii_prefix(s) == s.size()) {
+  if (all_plain_ascii(s)) {
     // A short one, the usual name or unit, quoted on the stack and appended
     // at once.
     constexpr std::size_t kShort = 62;
@@ -67,8 +112,7 @@ void write_string(std::string& out, std::string_view s) {
   std::size_t k = 0;
   while (k < s.size()) {
     // Runs of plain bytes are appended whole.
-    std::size_t run = k;
-    while (run < s.size() && plain_byte(static_cast<unsigned char>(s[run]))) ++run;
+    const std::size_t run = plain_run_end(s, k);
     out.append(s.data() + k, run - k);
     if (run == s.size()) break;
     const unsigned char c = static_cast<unsigned char>(s[run]);
@@ -196,44 +240,100 @@ std::string json_number_text(double d) {
 
 namespace {
 
-// The written text of a double from its shortest digits: `digits` (k of
-// them, no point) times 10^exp, read as d.ddd.
-std::size_t lay_out_number(char* buf, bool negative, const char* digits, int k, int exp) {
-  char* p = buf;
-  if (negative) *p++ = '-';
-  auto put = [&p](const char* from, int count) {
-    for (int n = 0; n < count; ++n) *p++ = from[n];
-  };
-  auto zeros = [&p](int count) {
-    for (int n = 0; n < count; ++n) *p++ = '0';
-  };
-  if (exp >= -5 && exp <= 15) {
-    if (exp < 0) {
-      *p++ = '0';
-      *p++ = '.';
-      zeros(-exp - 1);
-      put(digits, k);
-    } else if (exp < k - 1) {
-      put(digits, exp + 1);
-      *p++ = '.';
-      put(digits + exp + 1, k - exp - 1);
-    } else {
-      put(digits, k);
-      zeros(exp + 1 - k);
-      *p++ = '.';
-      *p++ = '0';
+// The doubles whose shortest digits have a decimal exponent of -5..15, which
+// are written positionally. The borders are exact: 1e16 is a double, and the
+// double nearest 1e-5 lies above it, so no double outside the range has
+// shortest digits that round onto a border.
+bool positional(double magnitude) { return magnitude >= 1e-5 && magnitude < 1e16; }
+
+// A decimal of at most fifteen significant digits: `digits` over 10^point.
+struct ShortDecimal {
+  std::uint64_t digits = 0;
+  int point = 0;
+};
+
+// The decimal of at most fifteen digits that reads back to `magnitude`, a
+// positional one, with the fewest digits after the point; false when there
+// is none. A double tells apart every two decimals of fifteen digits, so
+// such a decimal is the only one of its length or shorter that reads back:
+// it is the shortest, the digits to_chars gives. The test is exact: the
+// digits and the power of ten are exact doubles, so their quotient rounds
+// once, as reading the decimal does; and rounding the product finds the
+// digits whenever they exist: the digits' own distance from the double,
+// the product's rounding and the half's come to less than a third.
+bool short_decimal(double magnitude, ShortDecimal& out) {
+  constexpr double kFifteenDigits = 1e15;
+  for (int point = 0; point <= kMostExactPowerOfTen; ++point) {
+    const double scaled = magnitude * kExactPowersOfTen[point];
+    if (scaled >= kFifteenDigits) return false;
+    const auto digits = static_cast<std::uint64_t>(scaled + 0.5);
+    if (static_cast<double>(digits) / kExactPowersOfTen[point] == magnitude) {
+      out = ShortDecimal{digits, point};
+      return true;
     }
-  } else {
-    *p++ = digits[0];
-    if (k > 1) {
-      *p++ = '.';
-      put(digits + 1, k - 1);
-    }
-    *p++ = 'e';
-    *p++ = exp < 0 ? '-' : '+';
-    p = std::to_chars(p, p + 8, exp < 0 ? -exp : exp).ptr;
   }
-  return static_cast<std::size_t>(p - buf);
+  return false;
+}
+
+// The positional text of a short decimal, as shortest_chars lays it out.
+std::size_t short_decimal_chars(bool negative, const ShortDecimal& decimal, char* room) {
+  char digits[24];
+  const int count = static_cast<int>(std::to_chars(digits, digits + sizeof digits, decimal.digits).ptr - digits);
+  char* p = room;
+  if (negative) *p++ = '-';
+  const int whole = count - decimal.point;
+  if (whole > 0) {
+    std::memcpy(p, digits, static_cast<std::size_t>(whole));
+    p += whole;
+  } else {
+    *p++ = '0';
+  }
+  *p++ = '.';
+  if (decimal.point == 0) {
+    *p++ = '0';
+  } else {
+    for (int zero = whole; zero < 0; ++zero) *p++ = '0';
+    const int first = whole > 0 ? whole : 0;
+    std::memcpy(p, digits + first, static_cast<std::size_t>(count - first));
+    p += count - first;
+  }
+  return static_cast<std::size_t>(p - room);
+}
+
+// to_chars writes the shortest digits in the layout wanted, straight into
+// `room`, save for two details: a whole number gets ".0", and an exponent
+// is written without the zero that pads it to two digits ("1.5e-07" is
+// "1.5e-7"). Writing the digits once, with no copy of them and no reading
+// back of the exponent, saves about 210 instructions a number, 1.5k a
+// request (engine_compute_bench, one core, two runs each: EngineCompute
+// 4.24, 4.35 -> 3.86, 3.87 us; GeneratedRequestStream 4.27, 4.56 -> 4.01,
+// 3.66 us).
+std::size_t shortest_chars(double d, char* room) {
+  char* const end_of_room = room + kJsonNumberRoom;
+  const double magnitude = std::fabs(d);
+  // Most numbers written are short decimals, such as a request's inputs and
+  // values finished to twelve digits: found in a few multiplications,
+  // against the several hundred instructions to_chars spends on any double:
+  // about 290 instructions fewer a number, 2.0k a request of the generated
+  // stream (engine_compute_bench, one core, two runs each: EngineCompute
+  // 3.36, 3.37 -> 3.20, 3.33 us; GeneratedRequestStream 3.40, 3.39 -> 3.21,
+  // 3.26 us).
+  if (positional(magnitude)) {
+    if (ShortDecimal decimal; short_decimal(magnitude, decimal)) return short_decimal_chars(d < 0, decimal, room);
+    char* end = std::to_chars(room, end_of_room, d, std::chars_format::fixed).ptr;
+    if (std::memchr(room, '.', static_cast<std::size_t>(end - room)) == nullptr) {
+      *end++ = '.';
+      *end++ = '0';
+    }
+    return static_cast<std::size_t>(end - room);
+  }
+  char* end = std::to_chars(room, end_of_room, d, std::chars_format::scientific).ptr;
+  // The exponent's sign, then two or three digits.
+  if ((end[-3] == '-' || end[-3] == '+') && end[-2] == '0') {
+    end[-2] = end[-1];
+    --end;
+  }
+  return static_cast<std::size_t>(end - room);
 }
 
 }  // namespace
@@ -245,19 +345,7 @@ std::size_t json_number_chars(double d, char* room) {
   };
   if (!std::isfinite(d)) return put("null");
   if (d == 0.0) return put(std::signbit(d) ? "-0.0" : "0.0");
-  // Shortest round-trip digits in the form "d.ddde-07".
-  char sci[64];
-  const char* const end = std::to_chars(sci, sci + sizeof sci, std::fabs(d), std::chars_format::scientific).ptr;
-  const char* e_pos = sci;
-  while (*e_pos != 'e') ++e_pos;
-  char digits[32];
-  int k = 0;
-  for (const char* c = sci; c != e_pos; ++c)
-    if (*c != '.') digits[k++] = *c;
-  int exp = 0;
-  std::from_chars(e_pos + (e_pos[1] == '+' ? 2 : 1), end, exp);
-
-  return lay_out_number(room, d < 0, digits, k, exp);
+  return shortest_chars(d, room);
 }
 
 void json_write_number_to(std::string& out, double d) {

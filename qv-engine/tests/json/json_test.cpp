@@ -3,6 +3,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -12,6 +13,7 @@
 
 #include "json/json.hpp"
 #include "json/json_object_builder.hpp"
+#include "text/unicode.hpp"
 
 namespace qv {
 namespace {
@@ -326,6 +328,57 @@ TEST(JsonWrite, StringEscapes) {
   }
 }
 
+// A string as JSON writes it, byte by byte: the reference for the writer,
+// which reads its texts a word at a time.
+std::string reference_string_text(std::string_view in) {
+  const std::string s = utf8_valid(in) ? std::string(in) : utf8_sanitize(in);
+  std::string out = "\"";
+  // The characters written as a backslash and a letter, and their letters.
+  constexpr std::string_view kShortEscapes = "\"\\\b\f\n\r\t", kLetters = "\"\\bfnrt";
+  for (const char ch : s) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (const std::size_t at = kShortEscapes.find(ch); at != std::string_view::npos) {
+      out += '\\';
+      out += kLetters[at];
+    } else if (c < 0x20) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\u%04x", c);
+      out += hex;
+    } else {
+      out += ch;
+    }
+  }
+  return out + "\"";
+}
+
+// Every byte, and a few characters of more than one byte, at every place of
+// plain texts of every length up to three words: each place of a word and
+// each overlap of the last word with the one before it.
+TEST(JsonWrite, StringsMatchTheByteByByteReference) {
+  std::vector<std::string> pieces;
+  for (int b = 0; b < 256; ++b) pieces.emplace_back(1, static_cast<char>(b));
+  for (const char* piece : {"\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x98\x80", "\xe2\x82", "\xed\xa0\x80"})
+    pieces.emplace_back(piece);
+  int mismatches = 0;
+  for (std::size_t length = 0; length <= 24; ++length)
+    for (std::size_t at = 0; at <= length; ++at)
+      for (const std::string& piece : pieces) {
+        std::string s(length, 'a');
+        s.insert(at, piece);
+        std::string out = "x";
+        json_write_string_to(out, s);
+        if (out.substr(1) != reference_string_text(s) && ++mismatches <= 5)
+          ADD_FAILURE() << reference_string_text(s) << " written as " << out.substr(1);
+      }
+  // Long texts, plain and with a character to escape near their end.
+  for (const std::string& s : {std::string(1000, 'z'), std::string(999, 'z') + "\n", std::string(70, 'q') + "\xc3\xa9"}) {
+    std::string out;
+    json_write_string_to(out, s);
+    EXPECT_EQ(out, reference_string_text(s));
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
 TEST(JsonWrite, WrittenTextReadsBack) {
   const std::string text = R"({"a":[],"b":{},"c":[1,[2,[3,{"d":"e\u0001"}]]],"f":-1.5e-7,"g":"\"\\"})";
   const JsonValue v = parse_ok(text);
@@ -378,11 +431,24 @@ std::string reference_number_text(double d) {
 
 TEST(JsonNumberText, BufferFormMatchesTheReferenceText) {
   std::mt19937_64 rng(7);
-  std::vector<double> xs = {0.0, -0.0, 1.0, 1e-5, 1e-6, 1e15, 1e16, 5e-324, 1.7976931348623157e308, 123.456};
+  std::vector<double> xs = {0.0, -0.0, 1.0, 1e-5, 1e-6, 1e15, 1e16, 5e-324, 1.7976931348623157e308, 123.456,
+                            // Both sides of the layout's borders, subnormals, the exponents that
+                            // to_chars pads to two digits, whole numbers and twelve-digit values.
+                            std::nextafter(1e-5, 0.0), std::nextafter(1e16, 0.0), std::nextafter(1e16, 2e16),
+                            -1e-5, -9999999999999998.0, 2.2250738585072014e-308, 2.2250738585072009e-308,
+                            -4.9406564584124654e-324, 1e308, 1.5e-6, 9.99e-10, 1e-10, 123456789012.0,
+                            9007199254740993.0, 53372021.1258, -338.266799804, 0.1696, 1e21, 1e22, 1e23};
   for (int k = 0; k < 200000; ++k) xs.push_back(std::bit_cast<double>(rng()));
   // Short decimals around the layout's borders at exponents -5 and 15.
   std::uniform_int_distribution<int> digits(1, 999999);
   for (int k = 0; k < 20000; ++k) xs.push_back(digits(rng) * std::pow(10.0, k % 30 - 12));
+  // Decimals of up to seventeen digits, read from their text as a request's
+  // numbers are, with up to twenty digits after the point.
+  std::uniform_int_distribution<std::uint64_t> long_digits(1, 99'999'999'999'999'999ULL);
+  for (int k = 0; k < 100000; ++k) {
+    const std::uint64_t m = long_digits(rng) / (k % 2 ? 1 : std::uint64_t(1) << (k % 40));
+    xs.push_back(std::strtod((std::to_string(m) + "e-" + std::to_string(k % 21)).c_str(), nullptr));
+  }
   int mismatches = 0;
   std::string out = "x";
   for (double d : xs) {
@@ -418,6 +484,9 @@ TEST(JsonNumberText, WriterLayout) {
       {1e100, "1e+100"},
       {1.7976931348623157e308, "1.7976931348623157e+308"},
       {5e-324, "5e-324"},
+      {2.2250738585072014e-308, "2.2250738585072014e-308"},
+      {9.99e-10, "9.99e-10"},
+      {1e-10, "1e-10"},
       {-1.5e-7, "-1.5e-7"},
       {1.0 / 3.0, "0.3333333333333333"},
       {std::numeric_limits<double>::infinity(), "null"},
