@@ -131,6 +131,11 @@ TEST(EngineFigures, ReadsTheRequestAndReusesTheLastAnswer) {
   engine_compute(pack, request);
   ASSERT_TRUE(last_solved());
   EXPECT_EQ(figures_of(counted), counted_fresh);
+  // A solved answer of another request is not reused: its figures would
+  // start from the wrong value.
+  engine_compute(pack, R"({"key": "f_growth", "inputs": {"P": "2000", "i": "0.05", "t": "10"}, "target": null})");
+  ASSERT_TRUE(last_solved());
+  EXPECT_EQ(figures_of(counted), counted_fresh);
 }
 
 TEST(EngineFigures, TheSamplerKeepsTheClockItIsGiven) {
