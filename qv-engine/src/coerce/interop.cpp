@@ -42,10 +42,14 @@ namespace {
 JsonValue float_json(double d) {
   if (!std::isfinite(d)) return JsonValue::null();
   if (d == 0.0) return JsonValue::number(0.0);  // -0.0 is written as 0.0
-  // JsonValue::number's text, made straight into the string: the value is
+  // JsonValue::number's text, copied straight into the value: the value is
   // known finite, so its check and the text's growth by appending are spared.
+  // No string between: about 75 instructions fewer a number, 220 a request
+  // of the generated stream (engine_compute_bench, one core, two runs each:
+  // EngineCompute 3.13, 3.32 -> 3.15, 3.11 us; GeneratedRequestStream 3.34,
+  // 3.22 -> 3.20, 3.05 us).
   char room[kJsonNumberRoom];
-  return JsonValue::number_text(std::string(room, json_number_chars(d, room)));
+  return JsonValue::number_text(room, json_number_chars(d, room));
 }
 
 JsonValue float_json(const Result<double>& d) { return d ? float_json(d.value()) : JsonValue::null(); }
