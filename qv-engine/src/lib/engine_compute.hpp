@@ -18,6 +18,10 @@ namespace qv {
 // The request stays with its answer as it was solved (its list and object
 // inputs still in the arguments), and its cache key is written only when
 // asked for: most solved requests are never followed by their figures.
+// Not writing it for every solved request saves about 1.9k instructions a
+// request of the generated stream (engine_compute_bench, one core, two runs
+// each: EngineCompute 2.35, 2.39 -> 2.06, 2.09 us; GeneratedRequestStream
+// 2.32, 2.32 -> 2.12, 2.12 us).
 class LastSolved {
  public:
   LastSolved(Answer solved, std::uint64_t solve_steps) : answer(std::move(solved)), steps(solve_steps) {}
