@@ -4,7 +4,9 @@
 // that reads back as the same double. A fault of any reader or writer cache
 // (a number written from another number's text, a text cut short) breaks
 // one of these; the targets stop at once, so that the input is kept.
+#include <algorithm>
 #include <charconv>
+#include <initializer_list>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -60,12 +62,20 @@ inline void require_round_trip(std::string_view text, std::string_view answer) {
 
 // `text` is one JSON value whose numbers round-trip. An empty text is an
 // answer that could not be written (an allocation refused) and is let be.
-inline void require_json_answer(std::string_view text) {
+// The numbers under the top-level members named in `as_stated` are the
+// user's own, echoed as the question wrote them (a list element "1e4000"
+// stays that text), so only their JSON is checked.
+inline void require_json_answer(std::string_view text, std::initializer_list<std::string_view> as_stated = {}) {
   if (text.empty()) return;
   auto parsed = json_parse(text);
   const JsonValue* root = std::get_if<JsonValue>(&parsed);
   if (root == nullptr) fail("not JSON", text);
-  std::vector<const JsonValue*> pending{root};
+  std::vector<const JsonValue*> pending;
+  if (!root->is_object()) pending.push_back(root);
+  if (root->is_object())
+    for (const JsonMember& m : root->as_object())
+      if (std::find(as_stated.begin(), as_stated.end(), std::string_view(m.first)) == as_stated.end())
+        pending.push_back(&m.second);
   while (!pending.empty()) {
     const JsonValue* v = pending.back();
     pending.pop_back();

@@ -2,7 +2,8 @@
 //
 // Each question is answered twice, with another question between, and must
 // get the same answer both times; every answer, written as text, must be
-// JSON whose numbers round-trip (answer_oracle.hpp).
+// JSON whose numbers round-trip (answer_oracle.hpp), all but the inputs that
+// the answer echoes as the question stated them.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,7 +20,7 @@ constexpr std::string_view kBetween = "Accumulated value: P = 2500.5, i = 0.0375
 
 std::string answer(std::string_view question) {
   std::string text = qv::json_write(qv::engine_ask(qv::fuzz::model(), question));
-  qv::fuzz::require_json_answer(text);
+  qv::fuzz::require_json_answer(text, {"inputs", "request"});
   return text;
 }
 
