@@ -18,7 +18,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cstddef>
-#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -29,6 +28,7 @@
 #include "lib/engine_compute.hpp"
 #include "lib/engine_figures.hpp"
 #include "lib/engine_search.hpp"
+#include "line_splitter.hpp"
 #include "model/model.hpp"
 
 namespace {
@@ -78,27 +78,18 @@ bool write_all(std::string_view text) {
 template <class Answer>
 int answer_lines(Answer answer) {
   constexpr std::size_t kChunk = 1 << 16;
-  // Input is read straight into `buffer` behind the part of a line left
-  // over from the last read, which is moved to the front first: only that
-  // part is ever copied.
-  std::vector<char> buffer(kChunk);
-  std::size_t kept = 0;  // bytes of an unanswered line at the front
+  qv::act::LineSplitter lines;
   std::string out;
+  const auto answer_into_out = [&](std::string_view line) { answer(line, out); };
   for (;;) {
-    if (buffer.size() - kept < kChunk) buffer.resize(kept + kChunk);
-    const ssize_t n = ::read(STDIN_FILENO, buffer.data() + kept, kChunk);
+    const ssize_t n = ::read(STDIN_FILENO, lines.room(kChunk), kChunk);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
-    const std::string_view input(buffer.data(), kept + static_cast<std::size_t>(n));
-    std::size_t begin = 0;
-    for (std::size_t end; (end = input.find('\n', begin)) != std::string_view::npos; begin = end + 1)
-      answer(input.substr(begin, end - begin), out);
-    kept = input.size() - begin;
-    std::memmove(buffer.data(), buffer.data() + begin, kept);
+    lines.take(static_cast<std::size_t>(n), answer_into_out);
     if (!write_all(out)) return 1;
     out.clear();
   }
-  if (kept != 0) answer(std::string_view(buffer.data(), kept), out);
+  lines.finish(answer_into_out);
   return write_all(out) ? 0 : 1;
 }
 
