@@ -68,7 +68,7 @@ std::string engine_figures(const Pack& model, std::string_view request_text, fig
     std::optional<figures::CachedAnswer> cached;
     const std::optional<LastSolved>& slot = last_solved();
     const std::optional<std::string> cache_key = request_cache_key(request);
-    if (slot && cache_key && slot->request_key() == *cache_key) cached = figures::CachedAnswer{slot->answer, slot->steps};
+    if (slot && cache_key && slot->request_key == *cache_key) cached = figures::CachedAnswer{slot->answer, slot->steps};
 
     const std::vector<figures::Figure> figures =
         figures::draw_figures(model, args.key, args.inputs, args.target, read_budget(request.find("budget")),
