@@ -3,6 +3,7 @@
 // formulas in plain doubles. Each label shows the AV that path computed.
 // Then the JSON entry on procedures whose inputs are lists and matrices: a
 // series of cash flows and a loss triangle, so that their path is seen too.
+// And the generated stream's requests read by each JSON reader.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -11,10 +12,12 @@
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 #include "engine/engine_solve.hpp"
+#include "json/direct_reader.hpp"
 #include "json/json.hpp"
 #include "lib/engine_compute.hpp"
 #include "model/model.hpp"
@@ -140,6 +143,26 @@ void BM_GeneratedRequestStream(benchmark::State& state) {
   state.SetLabel(answer_label(engine_compute(model, requests[0])));
 }
 BENCHMARK(BM_GeneratedRequestStream);
+
+// The reading of the stream's requests alone: by json_parse, which tries the
+// direct reader first, and by the full reader alone: whether the direct
+// reader earns its place (its figures are in json_parse's comment).
+void read_stream(benchmark::State& state, std::variant<JsonValue, JsonParseError> (*read)(std::string_view)) {
+  const std::vector<std::string> requests = generated_requests(1000);
+  std::size_t k = 0;
+  const std::uint64_t before = g_allocations.load();
+  for (auto _ : state) {
+    if (k == requests.size()) k = 0;
+    benchmark::DoNotOptimize(read(requests[k++]));
+  }
+  count_allocations(state, before);
+}
+
+void BM_GeneratedRequestRead(benchmark::State& state) { read_stream(state, json_parse); }
+BENCHMARK(BM_GeneratedRequestRead);
+
+void BM_GeneratedRequestReadFullReader(benchmark::State& state) { read_stream(state, json_parse_full); }
+BENCHMARK(BM_GeneratedRequestReadFullReader);
 
 // The answer's primary value, or its outcome and message.
 std::string answer_label(const std::string& answer) {

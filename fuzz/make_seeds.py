@@ -218,11 +218,27 @@ def model_seeds(docs):
     return out
 
 
+def json_reader_seeds(requests):
+    """Requests as the compute stream sends them, and the texts where the two
+    JSON readers part: escapes, numbers beyond the doubles, a repeated key, a
+    lone surrogate, broken UTF-8, text after a NUL byte, the nesting limit."""
+    return requests[:6] + [
+        '{"key": "act_accumulated_value", "inputs": [["t", 3.5], ["P", "2500"], ["i", "7/100"]], "target": null}',
+        '{"s":"a\\u00e9\\n\\"q\\"\\ud83d\\ude00\\/","k\\u0041":[]}',
+        "[0,-0,1.5,-1.50,1e2,1E+2,2e-3,123456789012345678901234567890,1e400,-1e-400,0.1000000000000000000001]",
+        '{"a":1,"b":2,"\\u0061":{"x":3}}', '["\\udc00"]', '["\\ud83d\\u0041"]', b'["\xc3"]', b'["\xed\xa0\x80"]',
+        b'{"a":1}\x00', b'["a\x00b"]', "[" * 128 + "]" * 128, "[" * 129 + "]" * 129,
+        ' \t\r\n[1,\r\n\t2 ,   3]\n', '"text"', "-12.5E7", "null", "true", "",
+        '{"a":01}', "[1,]", '{"a" 1}', '{"a":1e}', '["open',
+    ]
+
+
 def main():
     docs = topic_documents()
     forms = worked_forms(docs, 6)
     requests = [compact({"key": f["key"], "inputs": f["inputs"], "target": None}) for f in forms]
     write("engine_compute_fuzz", requests + EDGE_REQUESTS)
+    write("json_readers_fuzz", json_reader_seeds(requests))
     figure_requests = [compact({"key": f["key"], "inputs": f["inputs"], "target": None, "budget": 8})
                        for f in worked_forms(docs, 3)]
     write("engine_figures_fuzz", figure_requests + EDGE_REQUESTS[:8])

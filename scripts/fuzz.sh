@@ -55,7 +55,8 @@ fi
 # The dictionary of each target.
 dict_of() {
   case "$1" in
-    engine_compute_fuzz | engine_figures_fuzz | model_data_fuzz | manifest_fuzz | catalogue_index_fuzz) echo json ;;
+    engine_compute_fuzz | engine_figures_fuzz | model_data_fuzz | json_readers_fuzz | manifest_fuzz | \
+      catalogue_index_fuzz) echo json ;;
     engine_ask_fuzz | engine_search_fuzz) echo question ;;
     py_format_fuzz) echo format ;;
     unit_text_fuzz) echo units ;;

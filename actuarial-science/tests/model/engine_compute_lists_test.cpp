@@ -28,7 +28,7 @@ TEST(EngineComputeListsTest, SolvedListRequestKeepsItsListsInTheCacheKey) {
     const std::string answer = engine_compute(model, c.request);
     EXPECT_EQ(answer.rfind(R"({"outcome":"SOLVED",)", 0), 0u) << answer;
     ASSERT_TRUE(last_solved().has_value()) << c.request;
-    EXPECT_EQ(last_solved()->request_key(), c.key);
+    EXPECT_EQ(last_solved()->request_key, c.key);
   }
 }
 

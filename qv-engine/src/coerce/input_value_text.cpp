@@ -1,6 +1,6 @@
 #include "coerce/input_value_text.hpp"
 
-#include "json/json_display.hpp"
+#include "coerce/json_display.hpp"
 #include "num/number_print.hpp"
 #include "py/repr.hpp"
 #include "text/echo_text.hpp"

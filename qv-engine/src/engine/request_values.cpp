@@ -17,28 +17,6 @@ std::optional<std::int64_t> integer_literal(std::string_view text) {
   return json_number_i64(text);
 }
 
-NamedInput pair_element(const JsonValue& element) {
-  NamedInput input{"", json_to_input_value(JsonValue::null())};
-  if (!element.is_array()) return input;
-  const JsonArray& items = element.as_array();
-  if (!items.empty() && items[0].is_string()) input.name = items[0].as_string();
-  if (items.size() >= 2) input.value = json_to_input_value(items[1]);
-  return input;
-}
-
-std::vector<NamedInput> request_inputs(const JsonValue* inputs) {
-  std::vector<NamedInput> out;
-  if (inputs == nullptr) return out;
-  if (inputs->is_object()) {
-    out.reserve(inputs->as_object().size());
-    for (const JsonMember& m : inputs->as_object()) out.push_back({m.first, json_to_input_value(m.second)});
-  } else if (inputs->is_array()) {
-    out.reserve(inputs->as_array().size());
-    for (const JsonValue& element : inputs->as_array()) out.push_back(pair_element(element));
-  }
-  return out;
-}
-
 // The writer repairs invalid UTF-8, which would give two different requests
 // the same text; such a request gets no key instead.
 bool scalar_is_utf8(const JsonValue& v) { return !v.is_string() || utf8_valid(v.as_string()); }
@@ -87,6 +65,16 @@ JsonValue* pair_value(JsonValue& element) {
   return &element.as_array()[1];
 }
 
+// A [name, value] element; one that is not a list, or has no second item,
+// gives a null value.
+NamedInput take_pair_element(JsonValue& element) {
+  NamedInput input{"", json_to_input_value(JsonValue::null())};
+  if (element.is_array() && !element.as_array().empty() && element.as_array()[0].is_string())
+    input.name = element.as_array()[0].as_string();
+  if (JsonValue* value = pair_value(element)) input.value = take_input_value(*value);
+  return input;
+}
+
 void put_back(JsonValue* place, NamedInput& input) {
   if (place != nullptr && place->is_null() && input.value.is_json()) *place = std::move(std::get<3>(input.value.data));
 }
@@ -123,16 +111,6 @@ InputValue json_to_input_value(const JsonValue& v) {
   }
 }
 
-SolveArguments request_to_arguments(const JsonValue& request) {
-  SolveArguments args;
-  const JsonValue* key = request.find("key");
-  if (key && key->is_string()) args.key = key->as_string();
-  args.inputs = request_inputs(request.find("inputs"));
-  const JsonValue* target = request.find("target");
-  if (target && target->is_string()) args.target = target->as_string();
-  return args;
-}
-
 SolveArguments take_request_arguments(JsonValue& request) {
   SolveArguments args;
   const JsonValue* key = request.find("key");
@@ -146,15 +124,14 @@ SolveArguments take_request_arguments(JsonValue& request) {
     for (JsonMember& m : inputs->as_object()) args.inputs.push_back({m.first, take_input_value(m.second)});
   } else if (inputs->is_array()) {
     args.inputs.reserve(inputs->as_array().size());
-    for (JsonValue& element : inputs->as_array()) {
-      NamedInput input{"", json_to_input_value(JsonValue::null())};
-      if (element.is_array() && !element.as_array().empty() && element.as_array()[0].is_string())
-        input.name = element.as_array()[0].as_string();
-      if (JsonValue* value = pair_value(element)) input.value = take_input_value(*value);
-      args.inputs.push_back(std::move(input));
-    }
+    for (JsonValue& element : inputs->as_array()) args.inputs.push_back(take_pair_element(element));
   }
   return args;
+}
+
+SolveArguments request_to_arguments(const JsonValue& request) {
+  JsonValue copy = request;
+  return take_request_arguments(copy);
 }
 
 void restore_request_inputs(JsonValue& request, SolveArguments& args) {

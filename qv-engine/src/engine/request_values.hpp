@@ -24,14 +24,15 @@ struct SolveArguments {
 
 // "key" and "target" when they are strings; "inputs" as an object of name to
 // value or a list of [name, value] pairs. Anything else is left empty.
-SolveArguments request_to_arguments(const JsonValue& request);
-
-// The same arguments, with every list or object input moved out of the
-// request instead of copied (a long list costs one walk, not two). The
-// request keeps a null in each place until restore_request_inputs puts the
-// values back from the unchanged arguments.
+// Every list or object input is moved out of the request instead of copied
+// (a long list costs one walk, not two); the request keeps a null in each
+// place until restore_request_inputs puts the values back from the unchanged
+// arguments.
 SolveArguments take_request_arguments(JsonValue& request);
 void restore_request_inputs(JsonValue& request, SolveArguments& args);
+
+// The same arguments taken from a copy of the request.
+SolveArguments request_to_arguments(const JsonValue& request);
 
 // The compact JSON text of [key, inputs, target] (each null when absent).
 // Nothing when the request cannot be written faithfully: such a request must

@@ -3,20 +3,10 @@
 #include <optional>
 #include <utility>
 
-#include "engine/error_answers.hpp"
-#include "text/echo_text.hpp"
 #include "engine/procedure_steps.hpp"
-#include "engine/outcome.hpp"
-#include "engine/spent_answer.hpp"
 
 namespace qv {
 namespace {
-
-const Procedure* find_procedure(const Pack& model, std::string_view key) {
-  for (const Procedure& p : model.procedures)
-    if (p.key == key) return &p;
-  return nullptr;
-}
 
 // The working state of a call, kept by the thread from one call to the
 // next so that its lists keep their room. A call made while the thread's state is in use (from
@@ -65,18 +55,6 @@ std::optional<Answer> read_inputs(const Pack& model, const Procedure& procedure,
 
 }  // namespace
 
-void solve_procedure_into(Answer& out, const Pack& model, std::string_view key,
-                          const std::vector<NamedInput>& inputs) {
-  const Procedure* procedure = find_procedure(model, key);
-  if (procedure == nullptr) {
-    std::string message = "unknown capability '";
-    message.append(shorten_echo(key)).append("'");
-    out = make_error_answer(Outcome::InvalidInput, message);
-    return;
-  }
-  solve_found_procedure(out, model, *procedure, key, inputs);
-}
-
 void solve_found_procedure(Answer& out, const Pack& model, const Procedure& procedure, std::string_view key,
                            const std::vector<NamedInput>& inputs) {
   ReusedWork reused;
@@ -94,13 +72,6 @@ void solve_found_procedure(Answer& out, const Pack& model, const Procedure& proc
     compute_native(out, model, procedure, key, work);
   else
     out = compute_expressions(model, procedure, work);
-}
-
-Answer solve_procedure(const Pack& model, std::string_view key, const std::vector<NamedInput>& inputs,
-                       const std::optional<std::string>& /*target*/) {
-  Answer answer = take_spent_answer();
-  solve_procedure_into(answer, model, key, inputs);
-  return answer;
 }
 
 }  // namespace qv

@@ -3,8 +3,6 @@
 // declared ones and read, missing inputs reported, the whole-number rule and
 // the conditions applied, then the outputs computed by the model's native
 // entry or from the output expressions.
-#include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,15 +12,11 @@
 
 namespace qv {
 
-// The target is not read: a procedure is always solved for its primary
-// output. Any thread may call it at the same time.
-Answer solve_procedure(const Pack& model, std::string_view key, const std::vector<NamedInput>& inputs,
-                       const std::optional<std::string>& target);
-// The same answer built in `out`, every field of it set; a solved answer
-// reuses the storage of the texts and lists `out` holds.
-void solve_procedure_into(Answer& out, const Pack& model, std::string_view key,
-                          const std::vector<NamedInput>& inputs);
-// The same, for the procedure of the key already found in the model.
+// The procedure of the key, already found in the model by engine_solve, with
+// the answer built in `out`, every field of it set; a solved answer reuses
+// the storage of the texts and lists `out` holds. The target is not read: a
+// procedure is always solved for its primary output. Any thread may call it
+// at the same time.
 void solve_found_procedure(Answer& out, const Pack& model, const Procedure& procedure, std::string_view key,
                            const std::vector<NamedInput>& inputs);
 

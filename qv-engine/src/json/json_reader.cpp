@@ -248,7 +248,12 @@ JsonParseError error_at(std::string_view text, std::string message, std::size_t 
 
 // The direct reader first, for any well-formed text. It gives up on what
 // it does not read exactly as the full reader does, which then reads the
-// text and words any error.
+// text and words any error. On the compute stream it reads a request in
+// about 3.9k instructions against the full reader's 9.3k, of about 23.6k
+// that engine_compute spends on the request (engine_compute_bench under
+// callgrind: GeneratedRequestRead and GeneratedRequestReadFullReader; CPU
+// time 614 ns against 1292 ns, GeneratedRequestStream 4.2 us, on a loaded
+// machine): a fifth of the stream's cost.
 std::variant<JsonValue, JsonParseError> json_parse(std::string_view text) {
   if (std::optional<JsonValue> direct = json_parse_direct(text)) return std::move(*direct);
   return json_parse_full(text);

@@ -51,20 +51,29 @@ class SlotGuard {
   bool armed_ = true;
 };
 
-// A solved answer stays in the slot with its request; any other outcome
-// empties it. An answer not kept goes back to the solver for its storage.
+// The request's cache key written over `key`; false when it has none. The
+// request's list and object inputs go back from the arguments first.
+bool set_cache_key(std::string& key, JsonValue& request, SolveArguments& args) {
+  restore_request_inputs(request, args);
+  key.clear();
+  return write_request_cache_key(key, request);
+}
+
+// A solved answer stays in the slot with its request's cache key; any other
+// outcome empties it. A request without a cache key can never be matched, so
+// it leaves nothing to reuse. An answer not kept goes back to the solver for
+// its storage.
 void settle_slot(bool built_in_slot, std::uint64_t steps, JsonValue& request, SolveArguments& args) {
   if (!built_in_slot) {
     Answer& answer = spent_answer();
-    if (answer.outcome != Outcome::Solved) return trim_spent_answer();
-    t_last_solved.emplace(std::move(answer), steps);
-    t_last_solved->keep_request(std::move(request), std::move(args));
+    std::string key;
+    if (answer.outcome != Outcome::Solved || !set_cache_key(key, request, args)) return trim_spent_answer();
+    t_last_solved.emplace(LastSolved{std::move(answer), std::move(key), steps});
     return;
   }
   LastSolved& slot = *t_last_solved;
-  if (slot.answer.outcome == Outcome::Solved) {
+  if (slot.answer.outcome == Outcome::Solved && set_cache_key(slot.request_key, request, args)) {
     slot.steps = steps;
-    slot.keep_request(std::move(request), std::move(args));
     return;
   }
   give_back_spent_answer(std::move(slot.answer));
@@ -77,9 +86,8 @@ void settle_slot(bool built_in_slot, std::uint64_t steps, JsonValue& request, So
 // answer is never moved, and its texts keep their storage from one request
 // to the next.
 void answer_request(std::string& out, const Pack& model, JsonValue& request) {
-  // List and object inputs move out of the request while it is solved, and
-  // back only if its cache key is asked for: a refused long list is walked
-  // once.
+  // List and object inputs move out of the request while it is solved and
+  // back for its cache key: a refused long list is walked once.
   SolveArguments args = take_request_arguments(request);
   const bool in_slot = t_last_solved.has_value();
   Answer& answer = in_slot ? t_last_solved->answer : spent_answer();
@@ -118,22 +126,5 @@ std::string engine_compute(const Pack& model, std::string_view request_text) {
 }
 
 const std::optional<LastSolved>& last_solved() { return t_last_solved; }
-
-void LastSolved::keep_request(JsonValue&& request, SolveArguments&& args) {
-  request_ = std::move(request);
-  args_ = std::move(args);
-  key_written_ = false;
-}
-
-// Written once: the inputs go back into the request, which the arguments
-// then no longer need.
-const std::optional<std::string>& LastSolved::request_key() const {
-  if (!key_written_) {
-    restore_request_inputs(request_, args_);
-    key_ = request_cache_key(request_);
-    key_written_ = true;
-  }
-  return key_;
-}
 
 }  // namespace qv

@@ -6,40 +6,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "engine/answer.hpp"
-#include "engine/request_values.hpp"
-#include "json/json.hpp"
 #include "pack/pack.hpp"
 
 namespace qv {
 
-// The request stays with its answer as it was solved (its list and object
-// inputs still in the arguments), and its cache key is written only when
-// asked for: most solved requests are never followed by their figures.
-// Not writing it for every solved request saves about 1.9k instructions a
-// request of the generated stream (engine_compute_bench, one core, two runs
-// each: EngineCompute 2.35, 2.39 -> 2.06, 2.09 us; GeneratedRequestStream
-// 2.32, 2.32 -> 2.12, 2.12 us).
-class LastSolved {
- public:
-  LastSolved(Answer solved, std::uint64_t solve_steps) : answer(std::move(solved)), steps(solve_steps) {}
-
+// The cache key is written with every solved answer: the desktop asks for
+// the figures of each solved answer next, on the same thread.
+struct LastSolved {
   Answer answer;             // outcome "SOLVED"
+  std::string request_key;   // request_cache_key of the request it answers
   std::uint64_t steps = 0;   // work steps the solve took
-
-  // request_cache_key of the request it answers; nothing when it has none.
-  const std::optional<std::string>& request_key() const;
-
-  // The request the answer is for, with the arguments taken out of it.
-  void keep_request(JsonValue&& request, SolveArguments&& args);
-
- private:
-  mutable JsonValue request_;
-  mutable SolveArguments args_;
-  mutable bool key_written_ = false;
-  mutable std::optional<std::string> key_;
 };
 
 // Never fails: a request that is not JSON is answered UNRECOGNIZED_FORMAT.

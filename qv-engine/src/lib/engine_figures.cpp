@@ -61,14 +61,15 @@ std::string engine_figures(const Pack& model, std::string_view request_text, fig
   try {
     auto parsed = json_parse(request_text);
     if (std::holds_alternative<JsonParseError>(parsed)) return "[]";
-    const JsonValue& request = std::get<JsonValue>(parsed);
-    SolveArguments args = request_to_arguments(request);
-    if (args.inputs.size() > kMaxFigureInputs) args.inputs.resize(kMaxFigureInputs);
-
+    JsonValue& request = std::get<JsonValue>(parsed);
     std::optional<figures::CachedAnswer> cached;
     const std::optional<LastSolved>& slot = last_solved();
     const std::optional<std::string> cache_key = request_cache_key(request);
-    if (slot && cache_key && slot->request_key() == *cache_key) cached = figures::CachedAnswer{slot->answer, slot->steps};
+    if (slot && cache_key && slot->request_key == *cache_key) cached = figures::CachedAnswer{slot->answer, slot->steps};
+
+    // The key is written: the inputs can leave the request.
+    SolveArguments args = take_request_arguments(request);
+    if (args.inputs.size() > kMaxFigureInputs) args.inputs.resize(kMaxFigureInputs);
 
     const std::vector<figures::Figure> figures =
         figures::draw_figures(model, args.key, args.inputs, args.target, read_budget(request.find("budget")),

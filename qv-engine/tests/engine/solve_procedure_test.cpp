@@ -13,7 +13,6 @@
 #include "engine/engine_solve.hpp"
 #include "engine/plain_number.hpp"
 #include "engine/procedure_steps.hpp"
-#include "engine/solve_procedure.hpp"
 #include "engine/split_number_unit.hpp"
 #include "coerce/input_value_text.hpp"
 #include "test_support/engine_test_support.hpp"
@@ -31,7 +30,7 @@ InputValue text(const char* s) { return InputValue::text(s); }
 InputValue json(const char* s) { return InputValue::json(parse_json(s)); }
 
 Answer solve(const Pack& pack, std::string_view key, const std::vector<NamedInput>& inputs) {
-  return solve_procedure(pack, key, inputs, std::nullopt);
+  return engine_solve(pack, key, inputs, std::nullopt);
 }
 
 // The value the echo entry handed back for one symbol.

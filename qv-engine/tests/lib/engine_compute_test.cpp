@@ -32,7 +32,7 @@ TEST(EngineCompute, SolvedAnswerIsWrittenAndKeptInTheSlot) {
   EXPECT_EQ(*answer.find("value")->as_double(), 1000 * std::pow(1.05, 10.0));
   ASSERT_TRUE(last_solved().has_value());
   EXPECT_EQ(last_solved()->answer.outcome, Outcome::Solved);
-  EXPECT_EQ(last_solved()->request_key(),
+  EXPECT_EQ(last_solved()->request_key,
             R"(["t_value",{"P":"1000","i":"0.05","t":"10"},null])");
 }
 
@@ -101,7 +101,7 @@ TEST(EngineCompute, AnswersBuiltInPlaceMatchFreshOnes) {
       continue;
     }
     ASSERT_TRUE(last_solved().has_value()) << request;
-    EXPECT_EQ(last_solved()->request_key(), request_cache_key(parsed).value()) << request;
+    EXPECT_EQ(last_solved()->request_key, request_cache_key(parsed).value()) << request;
     EXPECT_EQ(answer_json_text(last_solved()->answer), answer_json_text(fresh)) << request;
     EXPECT_EQ(last_solved()->answer.inputs.size(), fresh.inputs.size()) << request;
     for (std::size_t i = 0; i < fresh.inputs.size() && i < last_solved()->answer.inputs.size(); ++i) {

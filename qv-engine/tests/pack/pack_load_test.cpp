@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "engine/solve_procedure.hpp"
+#include "engine/engine_solve.hpp"
 #include "test_support/pack_test_support.hpp"
 
 namespace qv {
@@ -167,7 +167,7 @@ TEST(PackLoad, UnknownTypesAndComparisonsLoad) {
   };
   for (const auto& c : cases) {
     const Pack p = load_ok(c.document);
-    EXPECT_EQ(solve_procedure(p, "p", {{"n", InputValue::text("1")}}, std::nullopt).message, c.message)
+    EXPECT_EQ(engine_solve(p, "p", {{"n", InputValue::text("1")}}, std::nullopt).message, c.message)
         << c.document;
   }
 }

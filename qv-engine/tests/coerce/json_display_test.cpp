@@ -3,7 +3,7 @@
 #include <string>
 #include <variant>
 
-#include "json/json_display.hpp"
+#include "coerce/json_display.hpp"
 
 namespace qv {
 namespace {

@@ -1,4 +1,4 @@
-#include "json/json_display.hpp"
+#include "coerce/json_display.hpp"
 
 #include <cmath>
 #include <cstdint>
