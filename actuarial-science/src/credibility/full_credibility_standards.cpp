@@ -14,8 +14,8 @@ void check_tolerance(const V& k) {
   require(finite(k) && 0 < k && k < 1, "the tolerance k must lie strictly between 0 and 1");
 }
 
-// z at (1 + p) / 2, taken from the tails (1 - p) / 2: forming (1 + p) / 2
-// rounds away the digits of p near 0 and of 1 - p near 1.
+// z at (1 + p) / 2, taken without forming (1 + p) / 2, whose rounding loses
+// the digits of p near 0 and of 1 - p near 1.
 V two_sided_quantile(const V& p) { return unwrap(normal_two_sided_quantile(p)); }
 
 }  // namespace
