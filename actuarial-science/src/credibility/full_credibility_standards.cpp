@@ -14,12 +14,9 @@ void check_tolerance(const V& k) {
   require(finite(k) && 0 < k && k < 1, "the tolerance k must lie strictly between 0 and 1");
 }
 
-// z at (1 + p) / 2. The largest double below 1 passes the check on p but
-// makes q exactly 1, which the quantile refuses with its own message.
-V two_sided_quantile(const V& p) {
-  V q = (1.0 + p) / 2.0;
-  return unwrap(normal_quantile(q));
-}
+// z at (1 + p) / 2, taken without forming (1 + p) / 2, whose rounding loses
+// the digits of p near 0 and of 1 - p near 1.
+V two_sided_quantile(const V& p) { return unwrap(normal_two_sided_quantile(p)); }
 
 }  // namespace
 

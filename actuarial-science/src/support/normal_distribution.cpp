@@ -73,6 +73,15 @@ V tail_ratio(const V& q) {
   return num / den;
 }
 
+// The guess of the central region from q = p - 0.5.
+V central_guess(const V& q) {
+  V r = q * q;
+  V num = horner(central_numerator(), 6, r);
+  num = num * q;
+  V den = horner_plus_one(central_denominator(), 5, r);
+  return num / den;
+}
+
 V initial_guess(const V& p) {
   V plow = kSplit;
   if (p < plow) return tail_ratio(tail_variable(p));
@@ -82,23 +91,11 @@ V initial_guess(const V& p) {
     V den = horner_plus_one(tail_denominator(), 4, q);
     return num / den;
   }
-  V q = p - 0.5;
-  V r = q * q;
-  V num = horner(central_numerator(), 6, r);
-  num = num * q;
-  V den = horner_plus_one(central_denominator(), 5, r);
-  return num / den;
+  return central_guess(p - 0.5);
 }
 
-V halley_step(const V& x, const V& p) {
-  V e;
-  if (p < 0.5) {
-    e = lower_tail(x) - p;
-  } else {
-    // The upper tail keeps its precision near 1.
-    V complement = 1.0 - p;
-    e = complement - upper_tail(x);
-  }
+// One Halley step from x, whose distribution function exceeds the target by e.
+V halley_update(const V& x, const V& e) {
   V u = e * sqrt(V(2.0) * kPi);
   V square = x * x;
   u = u * exp(square / 2.0);
@@ -106,6 +103,36 @@ V halley_step(const V& x, const V& p) {
   correction = correction / 2.0;
   correction = 1.0 + correction;
   return x - u / correction;
+}
+
+V halley_step(const V& x, const V& p) {
+  if (p < 0.5) return halley_update(x, lower_tail(x) - p);
+  // The upper tail keeps its precision near 1.
+  V complement = 1.0 - p;
+  return halley_update(x, complement - upper_tail(x));
+}
+
+V refined_quantile(const V& p) {
+  V x = initial_guess(p);
+  for (int step = 0; step < 3; ++step) x = halley_step(x, p);
+  return x;
+}
+
+// Phi(x) - 1/2 from erf, which keeps its digits for x near 0, where Phi(x)
+// itself has lost them to the 1/2.
+V distance_above_median(const V& x) { return 0.5 * erf(x / sqrt(2.0)); }
+
+// The quantile at 1/2 + half for 0 <= half < 1/4, every step measured from
+// the median.
+V quantile_above_median(const V& half) {
+  V x = central_guess(half);
+  for (int step = 0; step < 3; ++step) x = halley_update(x, distance_above_median(x) - half);
+  return x;
+}
+
+void check_probability(const V& p) {
+  bool ok = unwrap(checks::is_finite(p)) && 0 < p && p < 1;
+  unwrap(checks::require(ok, "a probability must lie strictly between 0 and 1"));
 }
 
 }  // namespace
@@ -126,11 +153,19 @@ PyResult normal_density(const V& x) {
 
 PyResult normal_quantile(const V& p) {
   return run_body([&] {
-    bool ok = unwrap(checks::is_finite(p)) && 0 < p && p < 1;
-    unwrap(checks::require(ok, "a probability must lie strictly between 0 and 1"));
-    V x = initial_guess(p);
-    for (int step = 0; step < 3; ++step) x = halley_step(x, p);
-    return x;
+    check_probability(p);
+    return refined_quantile(p);
+  });
+}
+
+PyResult normal_two_sided_quantile(const V& p) {
+  return run_body([&] {
+    check_probability(p);
+    // Both tails hold (1 - p) / 2, exact for p >= 1/2 where (1 + p) / 2 is
+    // not: near 1 its rounding is all that is left of the tail. Below 1/2 the
+    // half-width p / 2 above the median is the exact one.
+    if (0.5 <= p) return -refined_quantile((1.0 - p) / 2.0);
+    return quantile_above_median(p / 2.0);
   });
 }
 

@@ -12,5 +12,9 @@ PyResult normal_density(const body::V& x);
 // steps. A p that is not a finite number strictly between 0 and 1 (a bool
 // included) is refused with "a probability must lie strictly between 0 and 1".
 PyResult normal_quantile(const body::V& p);
+// z with P(-z <= Z <= z) = p, the quantile at (1 + p) / 2, taken without
+// forming (1 + p) / 2 so that p near 0 or 1 keeps its digits. Refuses p as
+// normal_quantile does.
+PyResult normal_two_sided_quantile(const body::V& p);
 
 }  // namespace qv::act

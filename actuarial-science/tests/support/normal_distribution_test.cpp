@@ -70,10 +70,37 @@ TEST(NormalDistributionTest, QuantileInvertsTheDistributionFunction) {
   }
 }
 
+// z with P(|Z| <= z) = p, to twelve digits against 40-digit arithmetic. Near
+// 1 and near 0 the digits come from 1 - p and from p itself, which forming
+// (1 + p) / 2 would round away.
+TEST(NormalDistributionTest, TwoSidedQuantileKeepsTheDigitsOfPNearZeroAndOne) {
+  NormalCase cases[] = {
+      {F(0.9), "1.64485362695"},
+      {F(0.95), "1.95996398454"},
+      {F(0.99), "2.57582930355"},
+      {F(0.5), "0.674489750196"},
+      {F(0.3), "0.385320466408"},  // below 1/2: measured from the median
+      {F(0.1), "0.125661346855"},
+      {F(0.999999999999), "7.13050989288"},
+      {F(0.999999999999999), "8.02695701803"},
+      {F(0.9999999999999999), "8.29236107581"},  // the largest double below 1
+      {F(1e-4), "0.00012533141406"},
+      {F(1e-10), "1.25331413732e-10"},
+      {F(1e-300), "1.25331413732e-300"},
+      {F(2.2250738585072014e-308), "2.78871652344e-308"},  // the smallest normal double
+  };
+  for (const auto& c : cases) {
+    PyResult x = normal_two_sided_quantile(c.x);
+    ASSERT_TRUE(x.ok()) << show(x);
+    EXPECT_EQ(show(clean_output_value(x.value())), c.want) << py_repr(c.x.get());
+  }
+}
+
 TEST(NormalDistributionTest, QuantileRefusesAnythingButAProbability) {
-  for (V p : {I(0), I(1), F(0.0), F(1.0), F(-0.5), F(1.5), F(kNaN), F(kInf), B(true), Q(1, 2), S("0.5")})
-    EXPECT_EQ(show(normal_quantile(p)), "Value: a probability must lie strictly between 0 and 1")
-        << py_repr(p.get());
+  for (auto quantile : {normal_quantile, normal_two_sided_quantile}) {
+    for (V p : {I(0), I(1), F(0.0), F(1.0), F(-0.5), F(1.5), F(kNaN), F(kInf), B(true), Q(1, 2), S("0.5")})
+      EXPECT_EQ(show(quantile(p)), "Value: a probability must lie strictly between 0 and 1") << py_repr(p.get());
+  }
 }
 
 // Every step is a runtime operation, so the runtime counts each one.

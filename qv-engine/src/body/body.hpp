@@ -279,6 +279,7 @@ inline V expm1(const V& x) { return detail::math_call("expm1", x); }
 inline V log(const V& x) { return detail::math_call("log", x); }
 inline V log1p(const V& x) { return detail::math_call("log1p", x); }
 inline V lgamma(const V& x) { return detail::math_call("lgamma", x); }
+inline V erf(const V& x) { return detail::math_call("erf", x); }
 inline V erfc(const V& x) { return detail::math_call("erfc", x); }
 // A bool value: whether x is neither infinite nor NaN.
 inline V isfinite(const V& x) { return detail::math_call("isfinite", x); }

@@ -115,7 +115,8 @@ TEST(Body, EachMathFunctionIsTheModulesFunctionOfItsName) {
   };
   const Function functions[] = {
       {"sqrt", body::sqrt},   {"exp", body::exp},       {"expm1", body::expm1}, {"log", body::log},
-      {"log1p", body::log1p}, {"lgamma", body::lgamma}, {"erfc", body::erfc},   {"isfinite", body::isfinite},
+      {"log1p", body::log1p}, {"lgamma", body::lgamma}, {"erf", body::erf},     {"erfc", body::erfc},
+      {"isfinite", body::isfinite},
   };
   const V arguments[] = {F(0.25), F(-1.0), F(0.0), F(710.0), F(kNaN), F(kInf), I(4), Q(1, 4), Big10(400), S("x")};
   for (const Function& f : functions) {
