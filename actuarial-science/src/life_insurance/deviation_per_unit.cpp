@@ -31,8 +31,9 @@ V rounding_bound(const V& second, const V& years) { return ((years + 1) * (16.0 
 // A difference that merely clears its rounding bound may still have lost
 // most of its digits: when one payment all but certainly falls, second is
 // of the order of its square while the variance is far smaller. The square
-// root is kept only while the bound is within 2e-9 of the difference, so
-// that the deviation (half the variance's relative error) is right to 1e-9.
+// root is kept only while the bound is under 2e-9 times the difference, so
+// that the deviation, with half the variance's relative error, is right to
+// 1e-9; below that the payments give it.
 constexpr double kDifferencePerBound = 5e8;
 
 // The time of the outcome in which nothing is paid.
