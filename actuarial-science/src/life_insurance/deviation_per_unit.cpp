@@ -28,6 +28,14 @@ constexpr double kUnitRoundoff = std::numeric_limits<double>::epsilon() / 2.0;
 // 14n + 14 in all; 16 per year leaves room for the terms of second order.
 V rounding_bound(const V& second, const V& years) { return ((years + 1) * (16.0 * kUnitRoundoff)) * second; }
 
+// A difference that merely clears its rounding bound may still have lost
+// most of its digits: when one payment all but certainly falls, second is
+// of the order of its square while the variance is far smaller. The square
+// root is kept only while the bound is under 2e-9 times the difference, so
+// that the deviation, with half the variance's relative error, is right to
+// 1e-9; below that the payments give it.
+constexpr double kDifferencePerBound = 5e8;
+
 // The time of the outcome in which nothing is paid.
 constexpr std::int64_t kNoPayment = -1;
 
@@ -112,7 +120,7 @@ V centred_deviation(const UnitBenefit& benefit) {
 
 V deviation_per_unit(const V& second, const V& first, const UnitBenefit& benefit) {
   V difference = second - first * first;
-  if (rounding_bound(second, benefit.years) < difference) return sqrt(max({difference, 0.0}));
+  if (rounding_bound(second, benefit.years) * kDifferencePerBound < difference) return sqrt(max({difference, 0.0}));
   return centred_deviation(benefit);
 }
 

@@ -16,9 +16,10 @@ struct UnitBenefit {
 };
 
 // sqrt(second - first * first), the moments being those of the benefit's
-// present value at v and at v * v. Where that difference lies within the
-// rounding error of the two moments it can no longer tell a small variance
-// from none, and the deviation is taken from the benefit's payments instead,
+// present value at v and at v * v. Where the rounding error of the two
+// moments could reach the ninth digit of that difference (a variance small
+// beside the moments, as when one payment all but certainly falls), the
+// deviation is taken from the benefit's payments instead,
 // measured from the likeliest one: exactly 0.0 for a payment certain in
 // amount and time, and every digit of a small deviation otherwise.
 body::V deviation_per_unit(const body::V& second, const body::V& first, const UnitBenefit& benefit);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "procedure_bodies.hpp"
 #include "support/life_table_expectations.hpp"
 #include "test_support/body_values.hpp"
 
@@ -13,6 +14,8 @@ namespace qv::act {
 namespace {
 
 using namespace qv::test_support::body_values;
+using act::test_support::args;
+using act::test_support::body_of;
 
 struct Deviation {
   double first = 0.0;
@@ -90,6 +93,50 @@ TEST(DeviationPerUnitTest, KeepsEveryDigitOfADeviationWithinTheRounding) {
   for (const SmallCase& c : cases) {
     const Deviation d = unit_deviation(c.q, c.i, c.years, c.on_survival);
     EXPECT_NEAR(d.deviation, c.exact, 1e-14 * c.exact) << c.label;
+  }
+}
+
+struct ProcedureCase {
+  const char* label;
+  const char* key;
+  PyVec inputs;
+  double exact;  // recomputed at 50 digits from exact rationals of the inputs
+};
+
+// The output "sd" of the procedure's finished dict.
+double deviation_of(const ProcedureCase& c) {
+  return as_double(body::run_body([&] { return body::unwrap(body_of(c.key)(c.inputs))["sd"]; }));
+}
+
+// Death in the first year all but certain: second is near v^2 while the
+// variance is near (1 - q0) v^2 (1 - v)^2, so A2 - A*A clears its rounding
+// bound with few of its digits left. Every procedure that shares the
+// deviation shows it.
+TEST(DeviationPerUnitTest, DeathInTheFirstYearAllButCertain) {
+  const ProcedureCase cases[] = {
+      {"q0 = 1 - 1e-10", "act_whole_life_insurance", args({floats({0.9999999999, 1.0}), F(0.05), F(1000)}),
+       4.535147579683377478e-04},
+      {"q0 = 1 - 3e-12", "act_whole_life_insurance", args({floats({0.999999999997, 1.0}), F(0.05), F(1000)}),
+       7.855164167459460398e-05},
+      {"q0 = 1 - 1e-5", "act_whole_life_insurance", args({floats({0.99999, 1.0}), F(0.05), F(1000)}),
+       1.434132357702201377e-01},
+      {"q0 = 1 - 1e-13", "act_term_insurance", args({floats({0.9999999999999, 0.5, 1.0}), F(0.05), I(2), F(1000)}),
+       2.132333124343441396e-04},
+      {"q0 = 1 - 1e-10", "act_endowment_insurance", args({floats({0.9999999999, 0.5}), F(0.05), I(2), F(1000)}),
+       4.535147579683377478e-04},
+      {"q0 = 1 - 3e-12, three years", "act_endowment_insurance",
+       args({floats({0.999999999997, 0.3, 0.5}), F(0.04), I(3), F(50000)}), 5.541220512022940886e-03},
+      {"q0 = 1 - 1e-10", "act_whole_life_annuity", args({floats({0.9999999999, 1.0}), F(0.05), F(1000)}),
+       9.523809917335090969e-03},
+      {"q0 = 1 - 3e-12", "act_whole_life_annuity", args({floats({0.999999999997, 1.0}), F(0.05), F(1000)}),
+       1.649584475166486399e-03},
+      {"q0 = 1 - 1e-10", "act_loss_at_issue", args({floats({0.9999999999, 1.0}), F(0.05), F(1000), F(50)}),
+       9.297052538350923396e-04},
+      {"q0 = 1 - 3e-12, three years", "act_loss_at_issue",
+       args({floats({0.999999999997, 0.5, 1.0}), F(0.05), F(1000), F(50)}), 2.497741698338040001e-04},
+  };
+  for (const ProcedureCase& c : cases) {
+    EXPECT_NEAR(deviation_of(c), c.exact, 1e-11 * c.exact) << c.key << ", " << c.label;
   }
 }
 
