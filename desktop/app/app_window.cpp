@@ -150,6 +150,7 @@ int run_window(const StartOptions& options) {
     // The atlas's pixels live on in the font texture from now on.
     if (first) io.Fonts->ClearTexData();
     ImGui_ImplGlfw_NewFrame();
+    if (hooks) hooks->before_frame();
     ImGui::NewFrame();
     update_frame(*app);
     ImGui::Render();

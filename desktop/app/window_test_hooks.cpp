@@ -5,6 +5,7 @@
 #include <imgui_internal.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -41,12 +42,22 @@ void print_answer(const CapabilityPage& page) {
 
 // The central area's scroll region, found by the name ImGui gives a child
 // window ("parent/child_id").
-void scroll_page_to_end() {
+ImGuiWindow* page_scroll_region() {
   ImGuiWindow* area = ImGui::FindWindowByName("##central_area");
-  if (area == nullptr) return;
+  if (area == nullptr) return nullptr;
   char name[128];
   std::snprintf(name, sizeof name, "%s/%s_%08X", area->Name, "central-scroll", area->GetID("central-scroll"));
-  if (ImGuiWindow* page = ImGui::FindWindowByName(name)) ImGui::SetScrollY(page, page->ScrollMax.y);
+  return ImGui::FindWindowByName(name);
+}
+
+void scroll_page(std::optional<float> to) {
+  if (ImGuiWindow* page = page_scroll_region()) ImGui::SetScrollY(page, to ? std::min(*to, page->ScrollMax.y) : page->ScrollMax.y);
+}
+
+void print_hover_text() {
+  const ImGuiWindow* tip = ImGui::FindWindowByName("##Tooltip_00");
+  if (tip == nullptr || !tip->Active) return;
+  std::printf("hover_text: %.0fx%.0f at %.0f,%.0f\n", tip->Size.x, tip->Size.y, tip->Pos.x, tip->Pos.y);
 }
 
 }  // namespace
@@ -73,7 +84,16 @@ std::optional<WindowTestHooks> WindowTestHooks::from_environment() {
     hooks.size_ = std::make_pair(width, height);
   const char* scroll = std::getenv("TELVOR_WINDOW_TEST_SCROLL");
   hooks.scroll_to_end_ = scroll != nullptr && std::string_view(scroll) == "end";
+  if (float points = 0; scroll != nullptr && std::sscanf(scroll, "%f", &points) == 1) hooks.scroll_to_ = points;
+  float x = 0, y = 0;
+  if (const char* pointer = std::getenv("TELVOR_WINDOW_TEST_POINTER");
+      pointer != nullptr && std::sscanf(pointer, "%f,%f", &x, &y) == 2)
+    hooks.pointer_ = std::make_pair(x, y);
   return hooks;
+}
+
+void WindowTestHooks::before_frame() const {
+  if (pointer_) ImGui::GetIO().MousePos = ImVec2(pointer_->first, pointer_->second);
 }
 
 void WindowTestHooks::first_frame_shown(std::chrono::steady_clock::time_point start) {
@@ -95,9 +115,10 @@ bool WindowTestHooks::after_frame(const App& app, int width, int height, int& ex
   // A few frames more, so that the answer and its figures are laid out (and
   // the page scrolled, when asked).
   if (frames_after_answer_ < 0) frames_after_answer_ = 0;
-  if (++frames_after_answer_ == 3 && scroll_to_end_) scroll_page_to_end();
+  if (++frames_after_answer_ == 3 && (scroll_to_end_ || scroll_to_)) scroll_page(scroll_to_);
   if (frames_after_answer_ < 6) return false;
   print_answer(*page);
+  print_hover_text();
   save_screenshot(path_ + ".png", width, height);
   std::fflush(stdout);
   exit_code = 0;

@@ -6,7 +6,9 @@
 // the wait (60 by default; on time-out it closes with exit code 2).
 // TELVOR_WINDOW_TEST_SIZE ("760x520") gives the window another inner size,
 // and TELVOR_WINDOW_TEST_SCROLL=end scrolls the page to its end (where the
-// figures are) before the screenshot.
+// figures are) before the screenshot, TELVOR_WINDOW_TEST_SCROLL=<points> that
+// far down. TELVOR_WINDOW_TEST_POINTER ("120,300") holds the pointer there,
+// and the size and place of a hover text shown are printed.
 #include <chrono>
 #include <optional>
 #include <string>
@@ -27,6 +29,9 @@ class WindowTestHooks {
 
   void first_frame_shown(std::chrono::steady_clock::time_point start);
 
+  // Between the platform's new frame and the GUI's: places the pointer.
+  void before_frame() const;
+
   // The inner size the test asks for, if any.
   std::optional<std::pair<int, int>> window_size() const { return size_; }
 
@@ -36,6 +41,8 @@ class WindowTestHooks {
   int frames_after_answer_ = -1;
   std::optional<std::pair<int, int>> size_;
   bool scroll_to_end_ = false;
+  std::optional<float> scroll_to_;
+  std::optional<std::pair<float, float>> pointer_;
 };
 
 // The resident memory of the process in KiB, from /proc/self/status.

@@ -118,7 +118,7 @@ void value_line(const qv::desk::ValueRow& row, const Palette& palette, float wra
     text_in(run.family, run.size, &run.colour, wrap_text(run.text, room, text_measure(run.family, run.size)));
   }
   ImGui::EndGroup();
-  if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", row.raw.c_str());
+  if (ImGui::IsItemHovered()) wrapped_tooltip(row.raw);
 }
 
 void copy_button(const qv::desk::ValueRow& row) {

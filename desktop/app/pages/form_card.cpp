@@ -123,10 +123,17 @@ void form_buttons(const CapabilityPage& page, const Palette& palette, FormReques
     ImGui::SameLine();
     spinner(26.0f);
   }
+  // Beside the buttons while it fits there, else below them, wrapped.
+  static constexpr std::string_view kFooter = "Runs on this computer, offline.";
   ImGui::SameLine();
   const TextStyleFont small = text_style(TextStyle::Small);
-  ImGui::SetCursorPosY(ImGui::GetCursorPosY() + (30.0f - small.size) / 2);
-  text_in(small.family, small.size, &palette.muted, "Runs on this computer, offline.");
+  if (fits_on_line(text_width(small.family, small.size, kFooter))) {
+    ImGui::SetCursorPosY(ImGui::GetCursorPosY() + (30.0f - small.size) / 2);
+    text_in(small.family, small.size, &palette.muted, kFooter);
+  } else {
+    ImGui::NewLine();
+    wrapped_text_in(small.family, small.size, &palette.muted, kFooter);
+  }
 }
 
 }  // namespace

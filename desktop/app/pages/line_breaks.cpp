@@ -8,8 +8,9 @@ namespace qv::app {
 namespace {
 
 // What is laid on a line as a whole: words tied together by a sign, one
-// word, or (for a word wider than a line) one character.
-enum class PieceLevel { Tied, Word, Character };
+// word, for a word wider than a line the part up to and with a comma (a list
+// written without blanks, such as [0.5,0.25]), else one character.
+enum class PieceLevel { Tied, Word, Clause, Character };
 
 struct Piece {
   std::size_t begin = 0, end = 0;  // byte range in the paragraph
@@ -63,10 +64,24 @@ std::vector<Piece> tied_groups(std::string_view p) {
   return groups;
 }
 
+std::vector<Piece> clauses_of(std::string_view p, const Piece& word) {
+  std::vector<Piece> clauses;
+  std::size_t start = word.begin;
+  for (std::size_t i = word.begin; i < word.end; ++i) {
+    if (p[i] != ',' || i + 1 == word.end) continue;
+    clauses.push_back({start, i + 1, PieceLevel::Clause});
+    start = i + 1;
+  }
+  clauses.push_back({start, word.end, PieceLevel::Clause});
+  return clauses;
+}
+
 // A piece too wide for a line by itself, in smaller pieces: tied words
-// become words, a word becomes its characters (UTF-8 sequences kept whole).
+// become words, a word its clauses, a clause its characters (UTF-8
+// sequences kept whole).
 std::vector<Piece> split_piece(std::string_view p, const Piece& piece) {
   if (piece.level == PieceLevel::Tied) return words_between(p, piece.begin, piece.end);
+  if (piece.level == PieceLevel::Word) return clauses_of(p, piece);
   std::vector<Piece> characters;
   for (std::size_t i = piece.begin; i < piece.end;) {
     std::size_t next = i + 1;

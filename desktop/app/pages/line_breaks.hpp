@@ -3,7 +3,8 @@
 // wrap may break after a full stop or a comma, and so inside numbers such as
 // 0.95 or 181.3; here a line breaks only at blanks, and never at a blank
 // that ties a symbol to its value ("p = 0.95"). Only what is wider than a
-// whole line by itself is cut elsewhere.
+// whole line by itself is cut elsewhere: a word after its commas, and a part
+// still too wide between its characters.
 #include <functional>
 #include <string>
 #include <string_view>

@@ -199,6 +199,24 @@ float text_width(FontFamily family, float size, std::string_view text) {
   return measured_width(font_of(family, size), size, text);
 }
 
+bool fits_on_line(float item_width) {
+  ImGuiWindow* window = ImGui::GetCurrentWindow();
+  return window->DC.CursorPos.x + item_width <= window->WorkRect.Max.x;
+}
+
+// A tooltip keeps the style's window margins inside and the safe-area margins
+// outside; wider than what is left, it would be pushed past the window's edge.
+float tooltip_wrap_width(float window_width, const ImGuiStyle& style) {
+  return std::max(window_width - 2.0f * (style.WindowPadding.x + style.DisplaySafeAreaPadding.x), 1.0f);
+}
+
+void wrapped_tooltip(std::string_view text) {
+  ImGui::BeginTooltip();
+  const float width = tooltip_wrap_width(ImGui::GetIO().DisplaySize.x, ImGui::GetStyle());
+  ImGui::TextUnformatted(wrap_text(text, width, text_measure_current()).c_str());
+  ImGui::EndTooltip();
+}
+
 // The text wraps at the right edge of the block; while hovered, every line
 // is underlined.
 bool link(std::string_view text, Colour colour, float size, std::string_view id_suffix) {

@@ -85,6 +85,16 @@ class WrapRow {
 // The width of a label in a family and size.
 float text_width(FontFamily family, float size, std::string_view text);
 
+// True when an item this wide, placed at the cursor, ends inside the
+// block's right edge.
+bool fits_on_line(float item_width);
+
+// The hover text of the last item, broken into lines no wider than the
+// program's window (less the tooltip's margins) as line_breaks breaks them.
+void wrapped_tooltip(std::string_view text);
+// The width such a hover text wraps at in a window this wide.
+float tooltip_wrap_width(float window_width, const ImGuiStyle& style);
+
 // A hyperlink-styled clickable text (underlined while hovered); true when
 // clicked with the primary button.
 bool link(std::string_view text, Colour colour, float size, std::string_view id_suffix = {});

@@ -1,8 +1,12 @@
 #include "pages/answer_block.hpp"
 
 #include <gtest/gtest.h>
+#include <imgui_internal.h>
 
 #include <string>
+
+#include "headless_gui.hpp"
+#include "palette.hpp"
 
 namespace qv::app {
 namespace {
@@ -62,6 +66,53 @@ TEST(CopyText, RawDigitsAndUnit) {
   EXPECT_EQ(copy_text(row), "0.0512 %");
   row.unit.clear();
   EXPECT_EQ(copy_text(row), "0.0512");
+}
+
+std::string listed_numbers(int count) {
+  std::string list = "[";
+  for (int i = 0; i < count; ++i) list += (i ? ", " : "") + std::string("0.06766764161830635");
+  return list + "]";
+}
+
+// The hover text of a value row wraps to the program window's width, at
+// blanks; a text without blanks is cut where it must.
+TEST(ValueRow, TheHoverTextFitsTheWindow) {
+  const struct {
+    float window_width;
+    std::string raw;
+    bool one_line;
+  } cases[] = {
+      {760, "1628.894626777442", true},
+      {760, listed_numbers(31), false},
+      {1280, listed_numbers(31), false},
+      {1280, listed_numbers(3), true},
+      {760, std::string(2000, '9'), false},
+  };
+  for (const auto& c : cases) {
+    test_support::HeadlessGui gui;
+    ImGui::GetIO().DisplaySize = ImVec2(c.window_width, 520.0f);
+    qv::desk::ComputeResult result;
+    result.outcome = "SOLVED";
+    result.solved = true;
+    result.rows.push_back(qv::desk::ValueRow{"g", "", c.raw, c.raw, ""});
+    // The heading, then the first value row 12 in and 8 down in its frame.
+    const ImVec2 over_the_value(60.0f, 46.0f);
+    for (int frame = 0; frame < 4; ++frame) {
+      gui.update([&] {
+        ImGui::SetNextWindowPos(ImVec2(0, 0));
+        ImGui::SetNextWindowSize(ImVec2(c.window_width, 520.0f));
+        ImGui::Begin("test", nullptr, ImGuiWindowFlags_NoDecoration);
+        answer_block(result, palette_for(false));
+        ImGui::End();
+      }, over_the_value);
+    }
+    const ImGuiWindow* tip = ImGui::FindWindowByName("##Tooltip_00");
+    ASSERT_NE(tip, nullptr) << c.raw.size();
+    ASSERT_TRUE(tip->Active) << c.raw.size();
+    EXPECT_GE(tip->Pos.x, 0.0f);
+    EXPECT_LE(tip->Pos.x + tip->Size.x, c.window_width) << c.window_width << " " << c.raw.size();
+    EXPECT_EQ(tip->ContentSize.y < 1.5f * ImGui::GetFontSize(), c.one_line) << c.window_width << " " << c.raw.size();
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include <imgui_internal.h>
+
 #include "headless_gui.hpp"
 #include "pages/page_helpers.hpp"
 
@@ -126,6 +128,31 @@ TEST(FormCard, EnterWithoutAFocusedBoxAsksNothingHere) {
   gui.frame([&] { form_card(page, palette_for(true), std::nullopt, requests); });
   gui.frame([&] { form_card(page, palette_for(true), std::nullopt, requests); }, 1000.0f, true);
   EXPECT_FALSE(requests.compute);
+}
+
+// The footer stands beside the buttons while it fits there; in a narrower
+// card it goes below them and wraps, never past the card's right edge.
+TEST(FormCard, TheFooterStaysInsideTheCard) {
+  const struct {
+    float width;
+    bool beside_buttons;
+  } cases[] = {{1000, true}, {600, true}, {360, false}, {200, false}, {120, false}};
+  for (const auto& c : cases) {
+    test_support::HeadlessGui gui;
+    CapabilityPage page;
+    page.input_form.fields = {field("P", InputType::Number)};
+    FormRequests requests;
+    ImRect footer;
+    float left = 0, edge = 0;
+    gui.frame([&] {
+      left = ImGui::GetCursorScreenPos().x;
+      form_card(page, palette_for(false), std::nullopt, requests);
+      footer = ImRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax());  // the last item drawn
+      edge = ImGui::GetCurrentWindow()->WorkRect.Max.x;
+    }, c.width);
+    EXPECT_LE(footer.Max.x, edge) << c.width;
+    EXPECT_EQ(footer.Min.x > left + 150.0f, c.beside_buttons) << c.width;
+  }
 }
 
 }  // namespace

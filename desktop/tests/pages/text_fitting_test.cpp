@@ -49,6 +49,12 @@ TEST(LineBreaks, BreakOnlyAtBlanksThatTieNothing) {
       // at their blanks, a word between its characters
       {"rate = 0.05", 6, {"rate =", "0.05"}},
       {"abcdefghij", 4, {"abcd", "efgh", "ij"}},
+      // a list written without blanks is cut after its commas first
+      {"[0.125,0.25,0.5]", 8, {"[0.125,", "0.25,", "0.5]"}},
+      {"[0.125,0.25,0.5]", 13, {"[0.125,0.25,", "0.5]"}},
+      {"x [1,2,3,4,5,6,7,8,9,10] y", 9, {"x", "[1,2,3,4,", "5,6,7,8,", "9,10] y"}},
+      {"1234567,89", 4, {"1234", "567,", "89"}},
+      {",,,,,", 2, {",,", ",,", ","}},
       {"\u00e9\u00e9\u00e9", 2, {"\u00e9\u00e9", "\u00e9"}},
   };
   for (const BreakCase& c : cases) EXPECT_EQ(lines_of(c.text, c.width), c.lines) << c.text;

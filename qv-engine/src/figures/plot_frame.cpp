@@ -7,6 +7,7 @@
 #include "figures/escape_xml.hpp"
 #include "figures/figure_labels.hpp"
 #include "figures/svg_numbers.hpp"
+#include "num/number_print.hpp"
 #include "text/unicode.hpp"
 
 namespace qv::figures {
@@ -29,6 +30,20 @@ std::vector<double> log_ticks(double lo, double hi) {
   std::vector<double> ticks;
   for (long long e = first; e <= last; e += stride) ticks.push_back(std::pow(10.0, static_cast<double>(e)));
   return ticks;
+}
+
+// Two different ticks that print alike; ticks of equal value may.
+bool labels_collide(const std::vector<double>& ticks, const std::vector<std::string>& labels) {
+  for (std::size_t i = 0; i < ticks.size(); ++i)
+    for (std::size_t j = i + 1; j < ticks.size(); ++j)
+      if (labels[i] == labels[j] && ticks[i] != ticks[j]) return true;
+  return false;
+}
+
+std::vector<std::string> labels_at(const std::vector<double>& ticks, int digits) {
+  std::vector<std::string> labels;
+  for (double v : ticks) labels.push_back(format_significant(v, digits));
+  return labels;
 }
 
 }  // namespace
@@ -59,6 +74,13 @@ std::vector<double> nice_ticks(const AxisScale& scale) {
   return ticks;
 }
 
+// 17 digits tell any two different doubles apart, so the search ends there.
+std::vector<std::string> tick_labels(const std::vector<double>& ticks) {
+  std::vector<std::string> labels = labels_at(ticks, 4);
+  for (int digits = 5; digits <= 17 && labels_collide(ticks, labels); ++digits) labels = labels_at(ticks, digits);
+  return labels;
+}
+
 void top_note(std::string& out, const std::string& note) {
   if (note.empty()) return;
   out += "<text class=\"qvp-mt\" x=\"96\" y=\"20\">" + escape_xml(note) + "</text>";
@@ -67,18 +89,22 @@ void top_note(std::string& out, const std::string& note) {
 void draw_axes(std::string& out, const std::optional<AxisScale>& x, const std::optional<AxisScale>& y,
                const std::string& x_title, const std::string& y_title, const std::string& note) {
   if (x) {
-    for (double v : nice_ticks(*x)) {
-      const std::string px = fixed1(x->position(v));
+    const std::vector<double> ticks = nice_ticks(*x);
+    const std::vector<std::string> labels = tick_labels(ticks);
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+      const std::string px = fixed1(x->position(ticks[i]));
       out += "<line class=\"qvp-g\" x1=\"" + px + "\" y1=\"44\" x2=\"" + px + "\" y2=\"278\"/><text class=\"qvp-t\" x=\"" +
-             px + "\" y=\"298\" text-anchor=\"middle\">" + escape_xml(fs4(v)) + "</text>";
+             px + "\" y=\"298\" text-anchor=\"middle\">" + escape_xml(labels[i]) + "</text>";
     }
   }
   if (y) {
-    for (double v : nice_ticks(*y)) {
-      const double py = y->position(v);
+    const std::vector<double> ticks = nice_ticks(*y);
+    const std::vector<std::string> labels = tick_labels(ticks);
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+      const double py = y->position(ticks[i]);
       out += "<line class=\"qvp-g\" x1=\"96\" y1=\"" + fixed1(py) + "\" x2=\"504\" y2=\"" + fixed1(py) +
-             "\"/><text class=\"qvp-t\" x=\"90\" y=\"" + fixed1(py + 5) + "\" text-anchor=\"end\">" + escape_xml(fs4(v)) +
-             "</text>";
+             "\"/><text class=\"qvp-t\" x=\"90\" y=\"" + fixed1(py + 5) + "\" text-anchor=\"end\">" +
+             escape_xml(labels[i]) + "</text>";
     }
   }
   out += "<rect class=\"qvp-f\" x=\"96\" y=\"44\" width=\"408\" height=\"234\"/>";

@@ -23,6 +23,9 @@ struct AxisScale {
 };
 
 std::vector<double> nice_ticks(const AxisScale& scale);
+// The labels of one axis's ticks: 4 significant digits, or the fewest digits
+// above 4 that print every two different ticks differently.
+std::vector<std::string> tick_labels(const std::vector<double>& ticks);
 
 // Appends "<text class="qvp-mt" ...>" with the escaped note; nothing for "".
 void top_note(std::string& out, const std::string& note);

@@ -30,6 +30,29 @@ TEST(NiceTicks, LinearAndLogarithmic) {
   EXPECT_NEAR(mean[0], std::sqrt(18.0), 1e-12);
 }
 
+// Labels keep 4 significant digits unless two different ticks of the axis
+// would print alike; then the fewest digits above 4 that tell every two apart.
+TEST(TickLabels, MoreDigitsOnlyWhereTwoTicksPrintAlike) {
+  const struct {
+    std::vector<double> ticks;
+    std::vector<std::string> labels;
+  } cases[] = {
+      {{0, 0.2, 0.4, 0.6000000000000001, 0.8, 1}, {"0", "0.2", "0.4", "0.6", "0.8", "1"}},
+      {{1e-6, 1e-3, 1, 1e3, 1e6}, {"1e-06", "0.001", "1", "1000", "1e+06"}},
+      {{std::sqrt(18.0)}, {"4.243"}},
+      {{}, {}},
+      // 5 digits still print 1.00002 as 1
+      {{0.99996, 0.99998, 1, 1.00002}, {"0.99996", "0.99998", "1", "1.00002"}},
+      {{10000, 10001, 10002}, {"10000", "10001", "10002"}},
+      {{-1.00002, -1.00001, -1}, {"-1.00002", "-1.00001", "-1"}},
+      {{123450, 123460, 123470}, {"1.2345e+05", "1.2346e+05", "1.2347e+05"}},
+      {{0.1, std::nextafter(0.1, 1.0)}, {"0.10000000000000001", "0.10000000000000002"}},
+      // ticks of equal value cannot be told apart: left at 4 digits
+      {{1e20, 1e20}, {"1e+20", "1e+20"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(tick_labels(c.ticks), c.labels) << (c.ticks.empty() ? 0.0 : c.ticks[0]);
+}
+
 TEST(DrawAxes, WritesGridFrameTitlesAndNote) {
   std::string out;
   draw_axes(out, AxisScale::x_axis(0, 1), std::nullopt, "x", "", "n<1");
