@@ -8,20 +8,13 @@
 #include "data/percent_input.hpp"
 #include "explain/fill_explanation.hpp"
 #include "lib/engine_compute.hpp"
+#include "num/decimal_double.hpp"
+#include "text/ascii_case.hpp"
 #include "text/unicode.hpp"
 
 namespace qv::desk {
 
 namespace {
-
-bool equals_ascii_folded(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t k = 0; k < a.size(); ++k) {
-    char x = a[k] >= 'A' && a[k] <= 'Z' ? static_cast<char>(a[k] + 32) : a[k];
-    if (x != b[k]) return false;
-  }
-  return true;
-}
 
 // A sign and digits only: the integer's text without leading zeros.
 std::optional<JsonValue> integer_value(std::string_view t) {
@@ -42,17 +35,9 @@ std::optional<JsonValue> integer_value(std::string_view t) {
 }
 
 std::optional<JsonValue> decimal_value(std::string_view t) {
-  std::string_view body = t;
-  if (!body.empty() && (body[0] == '+' || body[0] == '-')) body.remove_prefix(1);
-  if (body.empty() || !(is_ascii_digit(body[0]) || body[0] == '.')) return std::nullopt;
-  for (char c : body) {
-    if (!(is_ascii_digit(c) || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-')) return std::nullopt;
-  }
-  std::string text(t);
-  char* end = nullptr;
-  double d = std::strtod(text.c_str(), &end);
-  if (end != text.c_str() + text.size() || !std::isfinite(d)) return std::nullopt;
-  return JsonValue::number(d);
+  const std::optional<double> d = read_decimal_double(t);
+  if (!d || !std::isfinite(*d)) return std::nullopt;
+  return JsonValue::number(*d);
 }
 
 std::string raw_text(const JsonValue& v) {

@@ -3,9 +3,9 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 
+#include "num/decimal_double.hpp"
 #include "text/unicode.hpp"
 
 namespace qv::desk {
@@ -15,31 +15,6 @@ namespace {
 constexpr double kClamp = 100000.0;
 constexpr double kClipAbove = 3000.0;
 constexpr double kLeft = -4000.0, kRight = 4520.0, kTop = -4000.0, kBottom = 4340.0;
-
-
-// The token as a double when the whole of it is a decimal number: sign,
-// digits with an optional point (or a point and digits), optional exponent.
-std::optional<double> read_number(std::string_view t) {
-  std::size_t i = 0;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-  std::size_t int_digits = 0, frac_digits = 0;
-  while (i < t.size() && is_ascii_digit(t[i])) ++i, ++int_digits;
-  if (i < t.size() && t[i] == '.') {
-    ++i;
-    while (i < t.size() && is_ascii_digit(t[i])) ++i, ++frac_digits;
-  }
-  if (int_digits + frac_digits == 0) return std::nullopt;
-  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-    ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    std::size_t exp_digits = 0;
-    while (i < t.size() && is_ascii_digit(t[i])) ++i, ++exp_digits;
-    if (exp_digits == 0) return std::nullopt;
-  }
-  if (i != t.size()) return std::nullopt;
-  std::string s(t);
-  return std::strtod(s.c_str(), nullptr);
-}
 
 bool is_listed(std::string_view name) {
   static constexpr std::array<std::string_view, 15> kNames = {
@@ -55,7 +30,7 @@ bool is_name_char(char c) { return is_ascii_letter(c) || is_ascii_digit(c) || c 
 // Appends the number `token` to the last command; false when it is not a
 // number or there is no command yet.
 bool add_number(std::string_view token, std::vector<PathCommand>& commands) {
-  const std::optional<double> v = read_number(token);
+  const std::optional<double> v = read_decimal_double(token);
   if (!v || commands.empty()) return false;
   commands.back().values.push_back(*v);
   return true;
@@ -159,7 +134,7 @@ std::string short_decimal(double d) {
 
 void svg_number(std::string_view token, std::string& out) {
   if (token.empty()) return;
-  auto v = read_number(token);
+  auto v = read_decimal_double(token);
   if (!v || std::fabs(*v) <= kClamp) {
     out += token;
   } else if (!std::isfinite(*v)) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -39,12 +38,9 @@ std::string_view trim_leading(std::string_view s) {
 
 float score_of(const JsonValue& element) {
   const JsonValue* s = element.find("score");
-  if (!s || !s->is_number()) return 0.0f;
-  const std::string& text = s->number_text();
-  char* end = nullptr;
-  double d = std::strtod(text.c_str(), &end);
-  if (end != text.c_str() + text.size() || !std::isfinite(d)) return 0.0f;
-  return static_cast<float>(d);
+  const std::optional<double> d = s ? s->as_double() : std::nullopt;
+  if (!d || !std::isfinite(*d)) return 0.0f;
+  return static_cast<float>(*d);
 }
 
 std::string text_of(const JsonValue& element, std::string_view key) {

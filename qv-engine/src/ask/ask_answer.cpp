@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "ask/find_capability.hpp"
-#include "ask/joined_texts.hpp"
+#include "text/join_texts.hpp"
 #include "ask/values_agree.hpp"
 #include "engine/answer_json.hpp"
 #include "engine/engine_solve.hpp"
@@ -18,7 +18,7 @@ namespace {
 // Why an incomplete reading is incomplete, in the order the user reads it.
 std::vector<std::string> reading_notes(const Candidate& c) {
   std::vector<std::string> notes;
-  if (!c.needs.empty()) notes.push_back("it needs: " + joined(c.needs, ", "));
+  if (!c.needs.empty()) notes.push_back("it needs: " + join_texts(c.needs, ", "));
   if (c.unread != 0) notes.push_back(std::to_string(c.unread) + " stated value(s) could not be placed");
   notes.insert(notes.end(), c.doubts.begin(), c.doubts.end());
   return notes;
@@ -95,7 +95,7 @@ JsonValue build_ask_answer(const Pack& model, const Candidate& c, std::string_vi
     out.emplace_back("needs", string_array(c.needs));
     out.emplace_back("message", JsonValue::string("This looks like " + name +
                                                   ", but the question could not be read completely (" +
-                                                  joined(reading_notes(c), "; ") +
+                                                  join_texts(reading_notes(c), "; ") +
                                                   "). Check the inputs and solve it from the form."));
     return JsonValue::object(std::move(out));
   }

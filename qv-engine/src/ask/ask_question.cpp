@@ -13,7 +13,7 @@
 #include "ask/find_capability.hpp"
 #include "ask/form_token_tests.hpp"
 #include "ask/index_words.hpp"
-#include "ask/joined_texts.hpp"
+#include "text/join_texts.hpp"
 #include "ask/match_form.hpp"
 #include "ask/model_text_words.hpp"
 #include "ask/read_formulas.hpp"
@@ -143,7 +143,7 @@ JsonValue answer_candidates(const Pack& model, const ReaderIndex& index, const s
     keys.insert(keys.begin(), best->key);
     out.set("outcome", JsonValue::string("AMBIGUOUS"));
     remove_member(out, "answer");
-    out.set("message", JsonValue::string("This question can be read by several capabilities (" + joined(keys, ", ") +
+    out.set("message", JsonValue::string("This question can be read by several capabilities (" + join_texts(keys, ", ") +
                                          "): choose one."));
     return out;
   }
@@ -154,7 +154,7 @@ JsonValue answer_candidates(const Pack& model, const ReaderIndex& index, const s
       if (c.key != first.key && keys.size() < 4) keys.push_back(c.key);
     return build_ask_answer(model, first, "reader", alternatives_json(model, keys));
   }
-  const std::string detail = notes.empty() ? "" : " (" + joined(note_texts(notes), "; ") + ")";
+  const std::string detail = notes.empty() ? "" : " (" + join_texts(note_texts(notes), "; ") + ")";
   JsonValue out = ask_error_object("OUT_OF_SCOPE", "No capability of this model reads this question" + detail +
                                                        ". Search the capabilities, or use a documented example.");
   out.set("alternatives", JsonValue::array(alternatives_json(model, first_ranked_keys(ranked, index, 4))));

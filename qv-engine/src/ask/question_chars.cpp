@@ -2,6 +2,7 @@
 
 #include <unicode/uchar.h>
 
+#include "text/ascii_case.hpp"
 #include "text/unicode.hpp"
 
 namespace qv::ask {
@@ -28,10 +29,7 @@ bool is_upper_case(char32_t c) {
 std::string lower_case(std::string_view text) {
   for (char c : text)
     if (static_cast<unsigned char>(c) >= 0x80) return to_lower_full(text);
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return out;
+  return to_ascii_lower(text);
 }
 
 }  // namespace qv::ask

@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "ask/decimal_text.hpp"
 #include "ask/question_chars.hpp"
+#include "num/decimal_double.hpp"
+#include "num/decimal_text.hpp"
 #include "text/unicode.hpp"
 
 namespace qv::ask {
@@ -187,7 +188,7 @@ class Tokenizer {
       }
     }
     const std::string raw = to_utf8(s_, p_, e);
-    emit(TokenKind::Number, p_, e, decimal_value(raw), space_before);
+    emit(TokenKind::Number, p_, e, read_decimal_double(raw).value_or(kNaN), space_before);
     p_ = e;
     return true;
   }

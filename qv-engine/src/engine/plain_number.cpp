@@ -3,41 +3,15 @@
 #include <cmath>
 #include <string>
 
+#include "num/decimal_double.hpp"
 #include "num/float_text.hpp"
+#include "text/ascii_case.hpp"
 #include "text/unicode.hpp"
 
 namespace qv {
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-bool equals_ignoring_ascii_case(std::string_view s, std::string_view lower_word) {
-  if (s.size() != lower_word.size()) return false;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    const char c = (s[i] >= 'A' && s[i] <= 'Z') ? char(s[i] - 'A' + 'a') : s[i];
-    if (c != lower_word[i]) return false;
-  }
-  return true;
-}
-
-// digits [. digits] | . digits, then an optional exponent with digits.
-bool is_decimal_literal(std::string_view t) {
-  std::size_t i = 0, digits = 0;
-  while (i < t.size() && is_digit(t[i])) ++i, ++digits;
-  if (i < t.size() && t[i] == '.') {
-    ++i;
-    while (i < t.size() && is_digit(t[i])) ++i, ++digits;
-  }
-  if (digits == 0) return false;
-  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-    ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    const std::size_t start = i;
-    while (i < t.size() && is_digit(t[i])) ++i;
-    if (i == start) return false;
-  }
-  return i == t.size();
-}
 
 std::string without_white_space(std::string_view text) {
   std::string out;
@@ -78,11 +52,9 @@ bool only_decimal_characters(std::string_view text) {
 std::optional<double> read_standard_float(std::string_view text) {
   std::string_view body = text;
   if (!body.empty() && (body.front() == '+' || body.front() == '-')) body.remove_prefix(1);
-  const bool word = equals_ignoring_ascii_case(body, "inf") || equals_ignoring_ascii_case(body, "infinity") ||
-                    equals_ignoring_ascii_case(body, "nan");
-  if (!word && !is_decimal_literal(body)) return std::nullopt;
-  // The text is now within the float() reader's syntax, which agrees on it.
-  return parse_float_text(text);
+  if (equals_ascii_folded(body, "inf") || equals_ascii_folded(body, "infinity") || equals_ascii_folded(body, "nan"))
+    return parse_float_text(text);
+  return read_decimal_double(text);
 }
 
 std::optional<double> read_plain_number_text(std::string_view text) {

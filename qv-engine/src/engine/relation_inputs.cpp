@@ -10,6 +10,7 @@
 #include "num/number_print.hpp"
 #include "relation/answer_parts.hpp"
 #include "relation/resolve_input_name.hpp"
+#include "text/join_texts.hpp"
 #include "text/unicode.hpp"
 #include "units/unit_text.hpp"
 

@@ -12,6 +12,7 @@
 #include "relation/explain_outcome.hpp"
 #include "engine/inputs_in_base_units.hpp"
 #include "relation/relative_residual.hpp"
+#include "text/join_texts.hpp"
 
 namespace qv {
 

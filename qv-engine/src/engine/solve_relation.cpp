@@ -10,6 +10,7 @@
 #include "relation/answer_parts.hpp"
 #include "relation/resolve_input_name.hpp"
 #include "relation/solve_closed_forms.hpp"
+#include "text/join_texts.hpp"
 
 namespace qv {
 

@@ -1,44 +1,10 @@
 #include "engine/split_number_unit.hpp"
 
 #include "engine/plain_number.hpp"
+#include "num/decimal_text.hpp"
 #include "text/unicode.hpp"
 
 namespace qv {
-namespace {
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-std::size_t skip_digits(std::string_view t, std::size_t i) {
-  while (i < t.size() && is_digit(t[i])) ++i;
-  return i;
-}
-
-// The length of the number at the start of `t`, or 0 when there is none.
-std::size_t number_length(std::string_view t) {
-  std::size_t i = 0;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-  const std::size_t int_end = skip_digits(t, i);
-  std::size_t digits = int_end - i;
-  i = int_end;
-  if (i < t.size() && t[i] == '.') {
-    const std::size_t frac_end = skip_digits(t, i + 1);
-    // "5." keeps its point; a lone "." without digits on either side does not.
-    if (digits > 0 || frac_end > i + 1) {
-      digits += frac_end - (i + 1);
-      i = frac_end;
-    }
-  }
-  if (digits == 0) return 0;
-  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-    std::size_t j = i + 1;
-    if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
-    const std::size_t exp_end = skip_digits(t, j);
-    if (exp_end > j) i = exp_end;
-  }
-  return i;
-}
-
-}  // namespace
 
 std::optional<NumberWithUnit> split_number_unit(const InputValue& value, std::string_view default_unit) {
   switch (value.tag()) {
@@ -60,7 +26,7 @@ std::optional<NumberWithUnit> split_number_unit(const InputValue& value, std::st
   }
   t.remove_prefix(pos);
   if (t.empty()) return std::nullopt;
-  const std::size_t len = number_length(t);
+  const std::size_t len = decimal_length(t);
   if (len == 0) return std::nullopt;
   const std::optional<double> number = read_standard_float(t.substr(0, len));
   if (!number) return std::nullopt;

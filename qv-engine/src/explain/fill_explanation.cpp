@@ -1,9 +1,8 @@
 #include "explain/fill_explanation.hpp"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 
+#include "num/decimal_double.hpp"
 #include "num/number_print.hpp"
 
 namespace qv {
@@ -51,12 +50,7 @@ std::optional<Placeholder> parse_placeholder(std::string_view s) {
 
 std::optional<double> number_to_f64(const JsonValue& v) {
   if (!v.is_number()) return std::nullopt;
-  const std::string& text = v.number_text();
-  char* end = nullptr;
-  errno = 0;
-  const double d = std::strtod(text.c_str(), &end);
-  if (end == text.c_str()) return std::nullopt;
-  return d;
+  return read_decimal_double(v.number_text());
 }
 
 std::optional<std::string> value_to_text(const JsonValue& v) {

@@ -2,6 +2,7 @@
 
 #include <unicode/uchar.h>
 
+#include "text/ascii_case.hpp"
 #include "text/unicode.hpp"
 
 namespace qv::figures {
@@ -105,21 +106,9 @@ std::string strip_paren_suffix(std::string_view text) {
   return std::string(text.substr(0, open));
 }
 
-std::string join_texts(const std::vector<std::string>& texts, std::string_view separator) {
-  std::string out;
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (i > 0) out += separator;
-    out += texts[i];
-  }
-  return out;
-}
-
 std::string computed_title(std::string_view text) {
   const std::string t = shorten_label_trimmed(text, 70);
-  std::string head = t.substr(0, 4);
-  for (char& c : head)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  if (head == "the ") return capitalize_first(t) + ", as computed";
+  if (equals_ascii_folded(std::string_view(t).substr(0, 4), "the ")) return capitalize_first(t) + ", as computed";
   return "The computed " + lowercase_first_word(t);
 }
 

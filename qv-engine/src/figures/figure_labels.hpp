@@ -27,8 +27,6 @@ std::string lowercase_first_word(std::string_view text);
 std::string lowercase_first_char(char32_t first, std::string_view rest);
 // The text before the last " (" when it ends with ")"; else the text.
 std::string strip_paren_suffix(std::string_view text);
-// The texts one after the other with the separator between them.
-std::string join_texts(const std::vector<std::string>& texts, std::string_view separator);
 // "{}, as computed" for a text that begins "the ", else "The computed {}".
 std::string computed_title(std::string_view text);
 

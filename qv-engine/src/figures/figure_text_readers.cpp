@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 
+#include "num/decimal_double.hpp"
+#include "text/ascii_case.hpp"
 #include "text/unicode.hpp"
 
 namespace qv::figures {
@@ -15,13 +15,6 @@ namespace {
 bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
 bool name_start(char c) { return is_ascii_letter(c) || c == '_'; }
 bool name_char(char c) { return name_start(c) || ascii_digit(c); }
-
-std::string lower_ascii(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
 
 // Every U+2212 minus sign written "-".
 std::string ascii_minus(std::string_view s) {
@@ -57,15 +50,13 @@ std::optional<NumberAndUnit> split_number_unit(std::string_view text) {
     }
   }
   (void)run_start;
-  const std::string number_text = t.substr(0, i);
+  const std::string_view number_text = std::string_view(t).substr(0, i);
   if (std::count(number_text.begin(), number_text.end(), '.') > 1) return std::nullopt;
-  char* end = nullptr;
-  errno = 0;
-  const double value = std::strtod(number_text.c_str(), &end);
-  if (end != number_text.c_str() + number_text.size() || !std::isfinite(value)) return std::nullopt;
+  const std::optional<double> value = read_decimal_double(number_text);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
   const std::string_view rest = trim_white_space(std::string_view(t).substr(i));
   if (!rest.empty() && std::string_view("(*+-/^").find(rest.front()) != std::string_view::npos) return std::nullopt;
-  return NumberAndUnit{value, std::string(rest)};
+  return NumberAndUnit{*value, std::string(rest)};
 }
 
 std::optional<std::vector<Assignment>> parse_assignments(std::string_view text) {
@@ -87,7 +78,7 @@ std::optional<std::vector<Assignment>> parse_assignments(std::string_view text) 
     while (i < text.size() && blank(text[i])) ++i;
     const std::size_t value_begin = i;
     while (i < text.size() && (is_ascii_letter(text[i]) || ascii_digit(text[i]))) ++i;
-    const std::string value = lower_ascii(text.substr(value_begin, i - value_begin));
+    const std::string value = to_ascii_lower(text.substr(value_begin, i - value_begin));
     static constexpr std::array<std::string_view, 6> kTruth = {"true", "false", "1", "0", "t", "f"};
     if (std::find(kTruth.begin(), kTruth.end(), value) == kTruth.end()) return std::nullopt;
     for (const Assignment& a : items)
@@ -138,7 +129,7 @@ std::optional<BoolFormula> parse_bool_formula(std::string_view text) {
     if (cp < 0x80 && name_start(static_cast<char>(cp))) {
       while (pos < text.size() && name_char(text[pos])) ++pos;
       const std::string word(text.substr(at, pos - at));
-      const std::string lower = lower_ascii(word);
+      const std::string lower = to_ascii_lower(word);
       if (std::find(kOperatorWords.begin(), kOperatorWords.end(), lower) != kOperatorWords.end()) {
         ++operators;
       } else if (lower != "true" && lower != "false") {

@@ -6,6 +6,7 @@
 #include "figures/figure_values.hpp"
 #include "figures/sample_inputs.hpp"
 #include "figures/truth_table_bodies.hpp"
+#include "text/join_texts.hpp"
 
 namespace qv::figures {
 

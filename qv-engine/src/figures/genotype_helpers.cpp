@@ -1,6 +1,7 @@
 #include "figures/genotype_helpers.hpp"
 
 #include "figures/figure_values.hpp"
+#include "text/ascii_case.hpp"
 #include "text/unicode.hpp"
 
 namespace qv::figures {
@@ -8,7 +9,6 @@ namespace qv::figures {
 namespace {
 
 char to_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-char to_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // The letter pairs of a genotype text, or nothing when it is not one.
 std::optional<std::vector<std::string>> letter_pairs(std::string_view text) {
@@ -16,7 +16,7 @@ std::optional<std::vector<std::string>> letter_pairs(std::string_view text) {
   std::vector<std::string> pairs;
   for (std::size_t i = 0; i < text.size(); i += 2) {
     const char a = text[i], b = text[i + 1];
-    if (!is_ascii_letter(a) || !is_ascii_letter(b) || to_lower(a) != to_lower(b)) return std::nullopt;
+    if (!is_ascii_letter(a) || !is_ascii_letter(b) || ascii_lower(a) != ascii_lower(b)) return std::nullopt;
     pairs.push_back(std::string{a, b});
   }
   return pairs;
@@ -41,15 +41,15 @@ std::optional<GenotypeInput> next_genotype_input(const FigureContext& context, s
 std::string gene_letters(const std::vector<std::string>& pairs) {
   std::string out;
   for (const std::string& p : pairs)
-    if (!p.empty()) out += to_lower(p.front());
+    if (!p.empty()) out += ascii_lower(p.front());
   return out;
 }
 
 std::array<std::string, 3> genotype_triple(const std::string& pair) {
   const char a = pair.empty() ? ' ' : pair[0];
   const char b = pair.size() < 2 ? a : pair[1];
-  const std::string mixed = a != b ? std::string{a, b} : std::string{to_upper(a), to_lower(a)};
-  return {std::string{to_upper(a), to_upper(a)}, mixed, std::string{to_lower(a), to_lower(a)}};
+  const std::string mixed = a != b ? std::string{a, b} : std::string{to_upper(a), ascii_lower(a)};
+  return {std::string{to_upper(a), to_upper(a)}, mixed, std::string{ascii_lower(a), ascii_lower(a)}};
 }
 
 std::string genotype_with_gene(const std::vector<std::string>& pairs, std::size_t gene, const std::string& replacement) {

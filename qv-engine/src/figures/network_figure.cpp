@@ -18,6 +18,7 @@
 #include "figures/split_list_items.hpp"
 #include "figures/svg_numbers.hpp"
 #include "num/number_print.hpp"
+#include "text/join_texts.hpp"
 #include "text/unicode.hpp"
 
 namespace qv::figures {

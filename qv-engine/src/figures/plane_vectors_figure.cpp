@@ -8,6 +8,7 @@
 #include "figures/figure_values.hpp"
 #include "figures/plot_frame.hpp"
 #include "figures/svg_numbers.hpp"
+#include "text/join_texts.hpp"
 
 namespace qv::figures {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <variant>
 
 #include "coerce/coerce_input.hpp"
@@ -48,13 +49,15 @@ void text_candidates(const std::string& name, const std::string& t, std::vector<
   }
 }
 
+// The input coerced as its declaration says, kept in the caller's `holder`;
+// nullptr when it is not a T.
 template <class T>
-const T* coerced_as(const FigureInputSpec& spec, const InputValue& value) {
+const T* coerced_as(const FigureInputSpec& spec, const InputValue& value, std::optional<CoercedValue>& holder) {
+  holder.reset();
   if (!spec.declaration) return nullptr;
-  static thread_local CoerceResult result;
-  result = coerce_input(*spec.declaration, value);
-  const auto* coerced = std::get_if<CoercedValue>(&result);
-  return coerced ? std::get_if<T>(&coerced->data) : nullptr;
+  CoerceResult result = coerce_input(*spec.declaration, value);
+  if (auto* coerced = std::get_if<CoercedValue>(&result)) holder = std::move(*coerced);
+  return holder ? std::get_if<T>(&holder->data) : nullptr;
 }
 
 std::vector<std::string> edge_node_names(const FigureContext& context) {
@@ -62,7 +65,8 @@ std::vector<std::string> edge_node_names(const FigureContext& context) {
   for (const NamedInput& in : context.inputs) {
     const FigureInputSpec* spec = context.spec_of(in.name);
     if (!spec || spec->type != InputType::Edges) continue;
-    const auto* edges = coerced_as<std::vector<Edge>>(*spec, in.value);
+    std::optional<CoercedValue> holder;
+    const auto* edges = coerced_as<std::vector<Edge>>(*spec, in.value, holder);
     if (!edges) continue;
     for (std::size_t i = 0; i < edges->size() && i < 200; ++i)
       for (const std::string* n : {&(*edges)[i].u, &(*edges)[i].v})
@@ -99,7 +103,8 @@ void gather_number(const NamedInput& in, const FigureInputSpec& spec, std::vecto
 }
 
 void gather_vector(const NamedInput& in, const FigureInputSpec& spec, std::vector<SweepCandidate>& t) {
-  const auto* values = coerced_as<std::vector<double>>(spec, in.value);
+  std::optional<CoercedValue> holder;
+  const auto* values = coerced_as<std::vector<double>>(spec, in.value, holder);
   if (!values || values->empty() || values->size() > 64) return;
   for (std::size_t i = 0; i < values->size() && i < 6; ++i) {
     SweepCandidate c;
@@ -115,7 +120,8 @@ void gather_vector(const NamedInput& in, const FigureInputSpec& spec, std::vecto
 }
 
 void gather_matrix(const NamedInput& in, const FigureInputSpec& spec, std::vector<SweepCandidate>& m) {
-  const auto* rows = coerced_as<CoercedValue::Matrix>(spec, in.value);
+  std::optional<CoercedValue> holder;
+  const auto* rows = coerced_as<CoercedValue::Matrix>(spec, in.value, holder);
   if (!rows || rows->empty() || rows->front().empty()) return;
   const std::size_t columns = rows->front().size();
   if (rows->size() > 400 / columns) return;

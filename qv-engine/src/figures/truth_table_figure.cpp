@@ -11,6 +11,8 @@
 #include "figures/sample_inputs.hpp"
 #include "figures/svg_numbers.hpp"
 #include "figures/truth_table_bodies.hpp"
+#include "text/ascii_case.hpp"
+#include "text/join_texts.hpp"
 
 namespace qv::figures {
 
@@ -24,13 +26,6 @@ std::string upper_ascii(std::string s) {
   return s;
 }
 
-std::string lower_ascii(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (ascii_upper(c)) c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
 // The word for a bit in the form of the entered token: "0"/"1" stay
 // digits, "t"/"f" stay letters, the words stay words.
 std::string_view bit_word(std::string_view lower_token, int bit) {
@@ -42,7 +37,7 @@ std::string_view bit_word(std::string_view lower_token, int bit) {
 // The value token rewritten for a bit, keeping the token's case: all
 // capitals stay capitals, a capital first letter stays capital.
 std::string rewritten_token(std::string_view token, int bit) {
-  const std::string word(bit_word(lower_ascii(token), bit));
+  const std::string word(bit_word(to_ascii_lower(token), bit));
   const bool all_upper = !token.empty() && std::all_of(token.begin(), token.end(), ascii_upper);
   if (all_upper) return upper_ascii(word);
   if (!token.empty() && ascii_upper(token.front())) return capitalize_first(word);
@@ -109,7 +104,7 @@ struct AssignmentTable {
   std::size_t entered_row() const {
     std::size_t e = 0;
     for (const Assignment& a : items) {
-      const std::string token = lower_ascii(std::string_view(varied.text).substr(a.start, a.end - a.start));
+      const std::string token = to_ascii_lower(std::string_view(varied.text).substr(a.start, a.end - a.start));
       e = 2 * e + (token == "true" || token == "1" || token == "t" ? 1 : 0);
     }
     return e;

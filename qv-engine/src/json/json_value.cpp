@@ -1,8 +1,8 @@
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 #include "json/json.hpp"
+#include "num/decimal_double.hpp"
 
 namespace qv {
 
@@ -149,48 +149,10 @@ JsonValue::~JsonValue() {
   }
 }
 
-namespace {
-
-// The decimal exponent of the first significant digit of a JSON number text
-// (saturated), to tell an overflowing text from an underflowing one.
-long long decimal_magnitude(std::string_view t) {
-  std::size_t i = t.starts_with('-') ? 1 : 0;
-  long long int_digits = 0, lead_frac_zeros = 0;
-  bool seen_nonzero = false;
-  for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
-    if (t[i] != '0') seen_nonzero = true;
-    if (seen_nonzero) ++int_digits;
-  }
-  if (i < t.size() && t[i] == '.') {
-    for (++i; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
-      if (t[i] != '0') seen_nonzero = true;
-      if (!seen_nonzero) ++lead_frac_zeros;
-    }
-  }
-  long long exp = 0;
-  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-    ++i;
-    bool neg = false;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) neg = t[i++] == '-';
-    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i)
-      exp = std::min(exp * 10 + (t[i] - '0'), 1LL << 40);
-    if (neg) exp = -exp;
-  }
-  return (int_digits > 0 ? int_digits - 1 : -lead_frac_zeros - 1) + exp;
-}
-
-}  // namespace
-
+// A JSON number's text is decimal without a "+", so the decimal reader reads it.
 std::optional<double> json_number_double(std::string_view t) {
-  double d = 0.0;
-  auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), d);
-  if (ec == std::errc::result_out_of_range) {
-    const bool neg = t.starts_with('-');
-    if (decimal_magnitude(t) > 0) return neg ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-    return neg ? -0.0 : 0.0;
-  }
-  if (ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
-  return d;
+  if (t.starts_with('+')) return std::nullopt;
+  return read_decimal_double(t);
 }
 
 std::optional<std::int64_t> json_number_i64(std::string_view t) {

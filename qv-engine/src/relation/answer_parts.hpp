@@ -48,7 +48,4 @@ std::vector<std::string> needs_descriptions(const std::vector<RelationSymbol>& s
 // unit is empty.
 std::string format_value_unit(double value, std::string_view unit);
 
-// The texts joined with `separator` between them.
-std::string join_texts(const std::vector<std::string>& texts, std::string_view separator);
-
 }  // namespace qv

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <variant>
 
+#include "text/join_texts.hpp"
+
 namespace qv {
 
 namespace {
