@@ -265,6 +265,7 @@ TEST(ListMethods, BoundAppendIsTheMethodByName) {
   const PyValue list = L({I(1)});
   ASSERT_EQ(outcome(py_list_append(list, list)), "None");
   EXPECT_EQ(py_repr(list), "[1, [...]]");
+  ASSERT_EQ(outcome(py_call_method(list, "clear", {})), "None");  // the list no longer holds itself
 }
 
 // A list that holds itself: every method ends, and nothing recurses without end.
