@@ -267,22 +267,18 @@ inline bool is_none(const V& a) { return py_is(a.get(), PyValue::none()); }
 // A one-argument function value called with x.
 inline V call(const V& f, const V& x) { return unwrap(py_call(f.get(), x.get())); }
 
-// The math module's functions that bodies call, each by its own name, so that
-// a name the module lacks does not compile. Each is the module's call itself,
+// The math module's functions that bodies call, each bound to its own entry,
 // with its domain errors and overflows.
-namespace detail {
-inline V math_call(std::string_view name, const V& x) { return unwrap(py_math_call(name, x.get())); }
-}  // namespace detail
-inline V sqrt(const V& x) { return detail::math_call("sqrt", x); }
-inline V exp(const V& x) { return detail::math_call("exp", x); }
-inline V expm1(const V& x) { return detail::math_call("expm1", x); }
-inline V log(const V& x) { return detail::math_call("log", x); }
-inline V log1p(const V& x) { return detail::math_call("log1p", x); }
-inline V lgamma(const V& x) { return detail::math_call("lgamma", x); }
-inline V erf(const V& x) { return detail::math_call("erf", x); }
-inline V erfc(const V& x) { return detail::math_call("erfc", x); }
+inline V sqrt(const V& x) { return unwrap(py_math_sqrt(x.get())); }
+inline V exp(const V& x) { return unwrap(py_math_exp(x.get())); }
+inline V expm1(const V& x) { return unwrap(py_math_expm1(x.get())); }
+inline V log(const V& x) { return unwrap(py_math_log(x.get())); }
+inline V log1p(const V& x) { return unwrap(py_math_log1p(x.get())); }
+inline V lgamma(const V& x) { return unwrap(py_math_lgamma(x.get())); }
+inline V erf(const V& x) { return unwrap(py_math_erf(x.get())); }
+inline V erfc(const V& x) { return unwrap(py_math_erfc(x.get())); }
 // A bool value: whether x is neither infinite nor NaN.
-inline V isfinite(const V& x) { return detail::math_call("isfinite", x); }
+inline V isfinite(const V& x) { return unwrap(py_math_isfinite(x.get())); }
 
 // receiver.name(args...), e.g. method(outputs, "items").
 inline V method(const V& receiver, std::string_view name, std::initializer_list<V> args = {}) {
@@ -324,7 +320,7 @@ std::array<V, N> unpack(const V& xs) {
   return out;
 }
 // list.append(x): the list grows in place, every copy of it sees x.
-inline void append(const V& list, const V& x) { unwrap(py_call_method(list.get(), "append", {x.get()})); }
+inline void append(const V& list, const V& x) { unwrap(py_list_append(list.get(), x.get())); }
 inline void setitem(const V& c, const V& k, const V& v) { unwrap(py_setitem(c.get(), k.get(), v.get())); }
 
 // Loops: for (V x : iterate(xs)) ... walks a list live, anything else by snapshot.

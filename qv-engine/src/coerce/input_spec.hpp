@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "coerce/input_type.hpp"
+#include "coerce/kind_sentinel.hpp"
 
 namespace qv {
 
@@ -30,6 +31,7 @@ struct InputSpec {
   std::optional<InputBound> max;
   std::optional<std::uint64_t> min_length;
   std::optional<std::uint64_t> max_length;
+  KindSentinel kind_sentinel = KindSentinel::None;  // what `kind` names, read once
 };
 
 // The type as messages name it. Number is written two ways ("" and

@@ -63,7 +63,7 @@ namespace {
 // The checks in full, for a procedure that has some to make.
 [[gnu::noinline]] std::optional<Answer> check_inputs_in_full(const Procedure& procedure, const ProcedureWork& work) {
   for (const InputSpec& spec : procedure.inputs) {
-    if (spec.kind != "integer") continue;
+    if (spec.kind_sentinel != KindSentinel::Integer) continue;
     for (const auto& [name, value] : work.read.si)
       if (name == spec.symbol && !(value == std::trunc(value)))
         return reject_answer(procedure, work.read.si, spec.symbol + " must be a whole number");
@@ -82,7 +82,7 @@ namespace {
 std::optional<Answer> check_inputs(const Procedure& procedure, const ProcedureWork& work) {
   // Most procedures have neither whole-number inputs nor conditions.
   bool any = !procedure.conditions.empty();
-  for (const InputSpec& spec : procedure.inputs) any |= spec.kind == "integer";
+  for (const InputSpec& spec : procedure.inputs) any |= spec.kind_sentinel == KindSentinel::Integer;
   if (!any) return std::nullopt;
   return check_inputs_in_full(procedure, work);
 }

@@ -57,7 +57,7 @@ std::variant<double, Answer> read_quantity(const QuantityKind& kind, const Named
 }
 
 std::variant<double, Answer> read_number(const Pack& model, const InputSpec& spec, const NamedInput& input) {
-  const auto kind = spec.kind == "number" ? model.kinds.end() : model.kinds.find(spec.kind);
+  const auto kind = spec.kind_sentinel == KindSentinel::Number ? model.kinds.end() : model.kinds.find(spec.kind);
   if (kind == model.kinds.end()) {
     if (const std::optional<double> d = read_plain_number(input.value)) return *d;
     return not_a_number(input);

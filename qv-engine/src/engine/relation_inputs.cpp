@@ -76,7 +76,7 @@ std::string relation_quantity_list(const Pack& pack, const Relation& relation) {
   std::vector<std::string> items;
   items.reserve(relation.symbols.size());
   for (const RelationSymbol& s : relation.symbols) {
-    const std::string role = s.role == "plain" ? std::string() : "/" + s.role;
+    const std::string role = s.role_kind == SymbolRole::Plain ? std::string() : "/" + s.role;
     items.push_back(s.name + " (" + display_name(s.kind) + role + ", " + kind_unit_text(pack.kinds, s.kind) + ")");
   }
   return join_texts(items, ", ");

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "coerce/kind_sentinel.hpp"
 #include "expr/expr.hpp"
 
 namespace qv {
@@ -13,6 +14,7 @@ struct OutputSpec {
   std::string meaning;
   // The output's formula; only non-native procedures have one.
   std::optional<Expr> expr;
+  KindSentinel kind_sentinel = KindSentinel::None;  // what `kind` names, read once
 };
 
 }  // namespace qv

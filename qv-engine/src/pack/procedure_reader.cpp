@@ -18,6 +18,7 @@ Result<OutputSpec> read_output_spec(JsonNode record) {
   }
   out.symbol = text_field(record, "symbol");
   out.kind = text_field(record, "kind");
+  out.kind_sentinel = kind_sentinel_named(out.kind);
   out.meaning = text_field(record, "meaning");
   return out;
 }
@@ -43,6 +44,7 @@ InputSpec read_input_spec(JsonNode record) {
   InputSpec in;
   in.symbol = text_field(record, "symbol");
   in.kind = text_field(record, "kind");
+  in.kind_sentinel = kind_sentinel_named(in.kind);
   in.meaning = text_field(record, "meaning");
   in.required = flag_field(record, "required", true);
   in.type_text = text_field(record, "type");

@@ -1,8 +1,10 @@
 #pragma once
 // A formula capability: one equation between named quantities, with its
 // closed solved forms and the terms of its residual.
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -18,6 +20,14 @@ struct SymbolDefault {
   std::vector<std::string> unless;
 };
 
+// Whether a symbol's role is "plain", which the document writes so or leaves
+// empty, or another; read once with the role's text.
+enum class SymbolRole : std::uint8_t { Plain, Named };
+
+constexpr SymbolRole symbol_role_named(std::string_view role) {
+  return role == "plain" ? SymbolRole::Plain : SymbolRole::Named;
+}
+
 struct RelationSymbol {
   std::string name;
   std::string kind;
@@ -25,6 +35,7 @@ struct RelationSymbol {
   std::string sign = "any";
   std::string desc;
   std::optional<SymbolDefault> default_;  // "default" is a keyword
+  SymbolRole role_kind = SymbolRole::Plain;  // what `role` is, read once
 };
 
 // One closed form solving the relation for a quantity.

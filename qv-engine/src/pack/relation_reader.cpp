@@ -52,6 +52,7 @@ Result<RelationSymbol> read_symbol(std::string name, JsonNode record, const std:
     s.default_ = std::move(def);
   }
   if (std::string role = text_field(record, "role"); !role.empty()) s.role = std::move(role);
+  s.role_kind = symbol_role_named(s.role);
   if (std::string sign = text_field(record, "sign"); !sign.empty()) s.sign = std::move(sign);
   s.kind = text_field(record, "kind");
   s.desc = text_field(record, "desc");

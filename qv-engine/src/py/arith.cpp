@@ -20,7 +20,7 @@ namespace qv {
 namespace {
 
 // The common opening: a failed step or a layer's result ends the operation.
-std::optional<PyResult> open_binary(const PyValue& a, const PyValue& b, std::string_view op) {
+std::optional<PyResult> open_binary(const PyValue& a, const PyValue& b, BinaryOperator op) {
   if (!work_tick_ok()) return PyResult(work_limit_error());
   if (layers_may_take(a, b)) return offer_binary_layers(a, b, op);
   return std::nullopt;
@@ -129,7 +129,7 @@ PyValue make_complex(std::pair<double, double> z) { return PyValue::complex(z.fi
 }  // namespace
 
 PyResult py_add(const PyValue& a, const PyValue& b) {
-  if (auto r = open_binary(a, b, "+")) return std::move(*r);
+  if (auto r = open_binary(a, b, BinaryOperator::Add)) return std::move(*r);
   if (is_small_int(a) && is_small_int(b))
     return small_int_op(IntOp::Add, a, b);
   if (both_small_or_float(a, b)) return PyValue::flt(small_or_float(a) + small_or_float(b));
@@ -146,7 +146,7 @@ PyResult py_add(const PyValue& a, const PyValue& b) {
 }
 
 PyResult py_sub(const PyValue& a, const PyValue& b) {
-  if (auto r = open_binary(a, b, "-")) return std::move(*r);
+  if (auto r = open_binary(a, b, BinaryOperator::Sub)) return std::move(*r);
   if (is_small_int(a) && is_small_int(b))
     return small_int_op(IntOp::Sub, a, b);
   if (both_small_or_float(a, b)) return PyValue::flt(small_or_float(a) - small_or_float(b));
@@ -163,7 +163,7 @@ PyResult py_sub(const PyValue& a, const PyValue& b) {
 }
 
 PyResult py_mul(const PyValue& a, const PyValue& b) {
-  if (auto r = open_binary(a, b, "*")) return std::move(*r);
+  if (auto r = open_binary(a, b, BinaryOperator::Mul)) return std::move(*r);
   if (is_small_int(a) && is_small_int(b))
     return small_int_op(IntOp::Mul, a, b);
   if (both_small_or_float(a, b)) return PyValue::flt(small_or_float(a) * small_or_float(b));
@@ -177,7 +177,7 @@ PyResult py_mul(const PyValue& a, const PyValue& b) {
 }
 
 PyResult py_truediv(const PyValue& a, const PyValue& b) {
-  if (auto r = open_binary(a, b, "/")) return std::move(*r);
+  if (auto r = open_binary(a, b, BinaryOperator::Div)) return std::move(*r);
   if (both_small_or_float(a, b)) {  // two small integers too: 7 / 2 is 3.5
     const double d = small_or_float(b);
     if (d == 0.0) return PyError::zero_division();
@@ -215,7 +215,7 @@ PyResult py_neg(const PyValue& a) {
     case Kind::Sym:
     case Kind::Poly:
     case Kind::Mpf:
-      if (auto r = offer_unary_layers(a, "unary -")) return std::move(*r);
+      if (auto r = offer_unary_layers(a, UnaryOperator::Neg)) return std::move(*r);
       break;
     default: break;
   }
@@ -237,7 +237,7 @@ PyResult py_abs(const PyValue& a) {
       return PyValue::flt(m);
     }
     case Kind::Mpf:
-      if (auto r = offer_unary_layers(a, "abs")) return std::move(*r);
+      if (auto r = offer_unary_layers(a, UnaryOperator::Abs)) return std::move(*r);
       break;
     default: break;
   }

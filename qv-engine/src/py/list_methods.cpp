@@ -9,6 +9,7 @@
 #include "py/containers.hpp"
 #include "py/convert.hpp"
 #include "py/method_families.hpp"
+#include "py/methods.hpp"
 
 namespace qv {
 
@@ -117,6 +118,12 @@ PyResult list_method(const PyValue& list, std::string_view name, const PyVec& ar
   for (const ListMethod& m : kListMethods)
     if (m.name == name) return m.fn(list, args);
   return unknown_method("method .", name);
+}
+
+// Any other receiver answers "append" as its own kind does, by name.
+PyResult py_list_append(const PyValue& receiver, const PyValue& x) {
+  if (!receiver.is(Kind::List)) return py_call_method(receiver, "append", PyVec{x});
+  return append_all(receiver, PyVec{x});
 }
 
 }  // namespace qv

@@ -11,6 +11,10 @@ namespace qv {
 // kind's prefix ("str.find", "method set.pop2", "method .get", ...).
 PyResult py_call_method(const PyValue& receiver, std::string_view name, const PyVec& args);
 
+// receiver.append(x) bound to the list method: py_call_method of "append"
+// with the same result and errors, without the lookups by name for a list.
+PyResult py_list_append(const PyValue& receiver, const PyValue& x);
+
 // The methods of the library layers' own kinds. Each layer defines its hook
 // (py/sym_methods.cpp for expressions and polynomials); until a layer exists
 // its kind cannot arise, and the hook refuses every name with the kind's

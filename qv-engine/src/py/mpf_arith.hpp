@@ -4,19 +4,18 @@
 // the working bits with rounding half to even, and wraps the result by
 // mpf_result_value.
 #include <optional>
-#include <string_view>
-
+#include "py/operators.hpp"
 #include "py/mpf_value.hpp"
 
 namespace qv {
 
 // Declines (nullopt) unless a or b is a multiprecision float and neither is a
-// complex. `op` is "+", "-", "*", "/"; any other text is the power.
-std::optional<PyResult> mpf_binary_op(const PyValue& a, const PyValue& b, std::string_view op);
+// complex.
+std::optional<PyResult> mpf_binary_op(const PyValue& a, const PyValue& b, BinaryOperator op);
 
-// "unary -" and "abs" of a multiprecision float, exact at its own precision.
-// Declines every other value or operator.
-std::optional<PyResult> mpf_unary_op(const PyValue& a, std::string_view op);
+// Unary minus and abs of a multiprecision float, exact at its own precision.
+// Declines every other value.
+std::optional<PyResult> mpf_unary_op(const PyValue& a, UnaryOperator op);
 
 // x ** y at `bits` bits (the integer power for small whole exponents, else
 // the general power), or the error of a zero or negative base.

@@ -149,7 +149,7 @@ PyResult py_pow(const PyValue& base, const PyValue& exponent) {
   const PyValue& a = base;
   const PyValue& b = exponent;
   if (layers_may_take(a, b)) {
-    if (auto r = offer_binary_layers(a, b, "**")) return std::move(*r);
+    if (auto r = offer_binary_layers(a, b, BinaryOperator::Pow)) return std::move(*r);
   }
   if (either_is(a, b, Kind::Complex)) {
     auto z = py_to_complex(a);

@@ -24,25 +24,28 @@ PyResult wrap(Result<Poly> r) {
 
 // The operator on two expressions; the result stays an expression, even a
 // Rational one (2*x/x is the expression 2).
-PyResult combine(const Sym& a, const Sym& b, std::string_view op) {
-  if (op == "+") return wrap(sym_add({a, b}));
-  if (op == "-") {
-    QV_TRY(Sym minus_b, sym_neg(b));
-    return wrap(sym_add({a, std::move(minus_b)}));
+PyResult combine(const Sym& a, const Sym& b, BinaryOperator op) {
+  switch (op) {
+    case BinaryOperator::Add: return wrap(sym_add({a, b}));
+    case BinaryOperator::Sub: {
+      QV_TRY(Sym minus_b, sym_neg(b));
+      return wrap(sym_add({a, std::move(minus_b)}));
+    }
+    case BinaryOperator::Mul: return wrap(sym_mul({a, b}));
+    case BinaryOperator::Div: return sym_is_zero(b) ? py_sym_new(sym_zoo()) : wrap(sym_div(a, b));
+    case BinaryOperator::Pow: break;
   }
-  if (op == "*") return wrap(sym_mul({a, b}));
-  if (op == "/") return sym_is_zero(b) ? py_sym_new(sym_zoo()) : wrap(sym_div(a, b));
   return wrap(sym_pow(a, b));
 }
 
-PyResult expression_branch(const PyValue& a, const PyValue& b, std::string_view op) {
+PyResult expression_branch(const PyValue& a, const PyValue& b, BinaryOperator op) {
   const auto x = py_to_sym_exact(a);
   const auto y = py_to_sym_exact(b);
-  if (!x || !y) return PyError::operand(op);
+  if (!x || !y) return PyError::operand(operator_symbol(op));
   return combine(*x, *y, op);
 }
 
-// "**" with a polynomial on the left and an integer exponent from 0 to 512.
+// A power with a polynomial on the left and an integer exponent from 0 to 512.
 std::optional<std::uint64_t> small_poly_exponent(const PyValue& b) {
   const auto e = py_to_sym_exact(b);
   if (!e || !sym_is_integer(*e) || sgn(e->rational()) < 0 || e->rational() > 512) return std::nullopt;
@@ -55,18 +58,19 @@ bool generators_differ(const PyValue& a, const PyValue& b) {
   return a.is(Kind::Poly) && b.is(Kind::Poly) && py_poly(a).generator != py_poly(b).generator;
 }
 
-PyResult polynomial_branch(const PyValue& a, const PyValue& b, std::string_view op) {
+PyResult polynomial_branch(const PyValue& a, const PyValue& b, BinaryOperator op) {
   const std::string& g = a.is(Kind::Poly) ? py_poly(a).generator : py_poly(b).generator;
-  if ((op == "+" || op == "-" || op == "*") && !generators_differ(a, b)) {
+  const bool ring_op = op == BinaryOperator::Add || op == BinaryOperator::Sub || op == BinaryOperator::Mul;
+  if (ring_op && !generators_differ(a, b)) {
     QV_TRY(std::optional<Poly> p, to_poly(a, g));
     QV_TRY(std::optional<Poly> q, to_poly(b, g));
     if (p && q) {
-      if (op == "+") return wrap(poly_add(*p, q->coeffs));
-      if (op == "-") return wrap(poly_add(*p, poly_neg(*q).coeffs));
+      if (op == BinaryOperator::Add) return wrap(poly_add(*p, q->coeffs));
+      if (op == BinaryOperator::Sub) return wrap(poly_add(*p, poly_neg(*q).coeffs));
       return wrap(poly_mul(*p, q->coeffs));
     }
   }
-  if (op == "**" && a.is(Kind::Poly)) {
+  if (op == BinaryOperator::Pow && a.is(Kind::Poly)) {
     if (const auto n = small_poly_exponent(b)) return wrap(poly_pow(py_poly(a), *n));
   }
   // Everything else is computed on expressions.
@@ -77,7 +81,7 @@ PyResult polynomial_branch(const PyValue& a, const PyValue& b, std::string_view 
 
 }  // namespace
 
-std::optional<PyResult> sym_binary_op(const PyValue& a, const PyValue& b, std::string_view op) {
+std::optional<PyResult> sym_binary_op(const PyValue& a, const PyValue& b, BinaryOperator op) {
   if (a.is(Kind::Poly) || b.is(Kind::Poly)) return polynomial_branch(a, b, op);
   if (a.is(Kind::Sym) || b.is(Kind::Sym)) return expression_branch(a, b, op);
   return std::nullopt;

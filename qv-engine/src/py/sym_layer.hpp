@@ -3,15 +3,13 @@
 // operand pair after the multiprecision layer; it takes the pairs with a
 // symbolic expression or a polynomial on either side.
 #include <optional>
-#include <string_view>
-
+#include "py/operators.hpp"
 #include "py/value.hpp"
 
 namespace qv {
 
 // Declined (nothing) unless either operand is an expression or a polynomial.
-// `op` is "+", "-", "*", "/" or "**".
-std::optional<PyResult> sym_binary_op(const PyValue& a, const PyValue& b, std::string_view op);
+std::optional<PyResult> sym_binary_op(const PyValue& a, const PyValue& b, BinaryOperator op);
 
 // Unary minus of an expression or a polynomial; declined for other kinds.
 std::optional<PyResult> sym_negate(const PyValue& a);

@@ -1,5 +1,5 @@
-// The math module's entry: the function named by a text, applied to one
-// runtime value.
+// The math module's entries: the function named by a text, applied to one
+// runtime value, and the functions bodies call, each bound to its own.
 #include <cmath>
 #include <string>
 
@@ -28,20 +28,30 @@ PyResult real_or_error(Result<double> r) {
   return real(v);
 }
 
+PyResult isfinite_of(double x) { return PyValue::boolean(std::isfinite(x)); }
+PyResult sqrt_of(double x) { return x < 0.0 ? PyResult(math_domain_error()) : real(std::sqrt(x)); }
+PyResult exp_of(double x) { return range_checked(std::exp(x), x); }
+PyResult expm1_of(double x) { return range_checked(std::expm1(x), x); }
+PyResult log_of(double x) { return x <= 0.0 ? PyResult(math_domain_error()) : real(std::log(x)); }
+PyResult log1p_of(double x) { return x <= -1.0 ? PyResult(math_domain_error()) : real(std::log1p(x)); }
+PyResult erf_of(double x) { return real(std::erf(x)); }
+PyResult erfc_of(double x) { return real(std::erfc(x)); }
+PyResult lgamma_of(double x) { return real_or_error(math_lgamma(x)); }
+
 // A NaN argument passes every "x < bound" test and gives NaN; only asin and
-// acos test "not |x| <= 1" and so refuse it. The table is searched in order:
-// the finiteness test, which every body's input checks call, comes first.
+// acos test "not |x| <= 1" and so refuse it. The table is searched in order;
+// the functions bodies call lead it.
 constexpr MathEntry kFunctions[] = {
-    {"isfinite", [](double x) { return PyResult(PyValue::boolean(std::isfinite(x))); }},
+    {"isfinite", isfinite_of},
     {"isnan", [](double x) { return PyResult(PyValue::boolean(std::isnan(x))); }},
     {"isinf", [](double x) { return PyResult(PyValue::boolean(std::isinf(x))); }},
-    {"sqrt", [](double x) { return x < 0.0 ? PyResult(math_domain_error()) : real(std::sqrt(x)); }},
-    {"exp", [](double x) { return range_checked(std::exp(x), x); }},
-    {"expm1", [](double x) { return range_checked(std::expm1(x), x); }},
-    {"log", [](double x) { return x <= 0.0 ? PyResult(math_domain_error()) : real(std::log(x)); }},
+    {"sqrt", sqrt_of},
+    {"exp", exp_of},
+    {"expm1", expm1_of},
+    {"log", log_of},
     {"log2", [](double x) { return x <= 0.0 ? PyResult(math_domain_error()) : real(std::log2(x)); }},
     {"log10", [](double x) { return x <= 0.0 ? PyResult(math_domain_error()) : real(log10_parts(x)); }},
-    {"log1p", [](double x) { return x <= -1.0 ? PyResult(math_domain_error()) : real(std::log1p(x)); }},
+    {"log1p", log1p_of},
     {"sin", [](double x) { return std::isinf(x) ? PyResult(math_domain_error()) : real(std::sin(x)); }},
     {"cos", [](double x) { return std::isinf(x) ? PyResult(math_domain_error()) : real(std::cos(x)); }},
     {"tan", [](double x) { return std::isinf(x) ? PyResult(math_domain_error()) : real(std::tan(x)); }},
@@ -54,10 +64,10 @@ constexpr MathEntry kFunctions[] = {
     {"asinh", [](double x) { return real(std::asinh(x)); }},
     {"acosh", [](double x) { return x < 1.0 ? PyResult(math_domain_error()) : real(std::acosh(x)); }},
     {"atanh", [](double x) { return std::fabs(x) >= 1.0 ? PyResult(math_domain_error()) : real(std::atanh(x)); }},
-    {"erf", [](double x) { return real(std::erf(x)); }},
-    {"erfc", [](double x) { return real(std::erfc(x)); }},
+    {"erf", erf_of},
+    {"erfc", erfc_of},
     {"gamma", [](double x) { return real_or_error(math_gamma(x)); }},
-    {"lgamma", [](double x) { return real_or_error(math_lgamma(x)); }},
+    {"lgamma", lgamma_of},
     {"fabs", [](double x) { return real(std::fabs(x)); }},
     {"floor", [](double x) { return round_double(Rounding::Floor, x); }},
     {"ceil", [](double x) { return round_double(Rounding::Ceil, x); }},
@@ -71,6 +81,14 @@ const MathEntry* find_function(std::string_view name) {
   for (const MathEntry& e : kFunctions)
     if (e.name == name) return &e;
   return nullptr;
+}
+
+// A function of a double applied to a value by the float conversion, whose
+// error is the call's.
+template <MathFn F>
+PyResult apply(const PyValue& x) {
+  QV_TRY(double v, py_to_float(x));
+  return F(v);
 }
 
 }  // namespace
@@ -95,6 +113,23 @@ PyResult py_math_call(std::string_view name, const PyValue& x) {
   const MathEntry* fn = find_function(name);
   if (!fn) return PyError::unsupported("math." + std::string(name));
   return fn->fn(v);
+}
+
+PyResult py_math_isfinite(const PyValue& x) { return apply<isfinite_of>(x); }
+PyResult py_math_sqrt(const PyValue& x) { return apply<sqrt_of>(x); }
+PyResult py_math_exp(const PyValue& x) { return apply<exp_of>(x); }
+PyResult py_math_expm1(const PyValue& x) { return apply<expm1_of>(x); }
+PyResult py_math_log1p(const PyValue& x) { return apply<log1p_of>(x); }
+PyResult py_math_erf(const PyValue& x) { return apply<erf_of>(x); }
+PyResult py_math_erfc(const PyValue& x) { return apply<erfc_of>(x); }
+PyResult py_math_lgamma(const PyValue& x) { return apply<lgamma_of>(x); }
+// The natural log of a big integer beyond the double range is taken from its
+// bits, as py_math_call takes it.
+PyResult py_math_log(const PyValue& x) {
+  if (x.is(Kind::BigInt)) {
+    if (auto r = bigint_log("log", x.bigint())) return std::move(*r);
+  }
+  return apply<log_of>(x);
 }
 
 }  // namespace qv

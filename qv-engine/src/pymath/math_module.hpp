@@ -1,6 +1,6 @@
 #pragma once
-// The math module that procedure bodies call by name ("exp", "log", "lgamma",
-// ...): one argument each, the usual domains, "math domain error" outside
+// The math module of procedure bodies ("exp", "log", "lgamma", ...): one
+// argument each, the usual domains, "math domain error" outside
 // them, Overflow for results beyond the double range, integer results for
 // floor, ceil and trunc, and logarithms of integers of any size.
 #include <string_view>
@@ -13,6 +13,19 @@ namespace qv {
 // Unsupported "math.{name}"; an argument that is not a number gives the
 // float conversion's own error.
 PyResult py_math_call(std::string_view name, const PyValue& x);
+
+// The functions bodies call, each bound to its own: py_math_call of the name
+// with the same results and errors, without comparing the name with the
+// rounding names and searching the table at every call.
+PyResult py_math_sqrt(const PyValue& x);
+PyResult py_math_exp(const PyValue& x);
+PyResult py_math_expm1(const PyValue& x);
+PyResult py_math_log(const PyValue& x);
+PyResult py_math_log1p(const PyValue& x);
+PyResult py_math_lgamma(const PyValue& x);
+PyResult py_math_erf(const PyValue& x);
+PyResult py_math_erfc(const PyValue& x);
+PyResult py_math_isfinite(const PyValue& x);
 
 // Value "math domain error".
 PyError math_domain_error();

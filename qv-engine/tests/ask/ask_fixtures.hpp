@@ -29,6 +29,7 @@ inline InputSpec number_input(std::string symbol, std::string meaning = "", Inpu
   InputSpec in;
   in.symbol = std::move(symbol);
   in.kind = "number";
+  in.kind_sentinel = KindSentinel::Number;
   in.meaning = std::move(meaning);
   in.type = type;
   return in;

@@ -341,6 +341,7 @@ Pack odd_model() {
   odd.inputs = {ask_test::number_input("x", "the shape of the outputs"), ask_test::number_input("y", "any number")};
   odd.outputs = {ask_test::output("v", kAwkward), ask_test::output("w", "w")};
   odd.outputs[0].kind = "time";
+  odd.outputs[0].kind_sentinel = KindSentinel::None;
   odd.primary = "v";
   odd.assumptions = {kAwkward, ""};
   model.procedures.push_back(odd);

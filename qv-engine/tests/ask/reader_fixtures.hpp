@@ -16,6 +16,7 @@ inline OutputSpec output(std::string symbol, std::string meaning) {
   OutputSpec o;
   o.symbol = std::move(symbol);
   o.kind = "number";
+  o.kind_sentinel = KindSentinel::Number;
   o.meaning = std::move(meaning);
   return o;
 }
@@ -23,6 +24,7 @@ inline OutputSpec output(std::string symbol, std::string meaning) {
 inline InputSpec kind_input(std::string symbol, std::string kind, std::string meaning) {
   InputSpec in = number_input(std::move(symbol), std::move(meaning));
   in.kind = std::move(kind);
+  in.kind_sentinel = kind_sentinel_named(in.kind);
   return in;
 }
 

@@ -14,6 +14,7 @@ inline RelationSymbol symbol(std::string name, std::string kind, std::string rol
   s.name = std::move(name);
   s.kind = std::move(kind);
   s.role = std::move(role);
+  s.role_kind = symbol_role_named(s.role);
   s.desc = std::move(desc);
   return s;
 }

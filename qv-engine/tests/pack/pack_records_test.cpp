@@ -156,6 +156,7 @@ TEST(PackRecords, FullDocumentProcedure) {
   const InputSpec& x = pr.inputs[0];
   EXPECT_EQ(x.symbol, "x");
   EXPECT_EQ(x.kind, "number");
+  EXPECT_EQ(x.kind_sentinel, KindSentinel::Number);
   EXPECT_EQ(x.meaning, "the x");
   EXPECT_TRUE(x.required);
   EXPECT_EQ(x.type, InputType::Integer);
@@ -174,6 +175,7 @@ TEST(PackRecords, FullDocumentProcedure) {
   ASSERT_EQ(pr.outputs.size(), 2u);
   EXPECT_EQ(pr.outputs[0].symbol, "y");
   EXPECT_EQ(pr.outputs[0].kind, "speed");
+  EXPECT_EQ(pr.outputs[0].kind_sentinel, KindSentinel::None);
   EXPECT_EQ(pr.outputs[0].meaning, "twice x");
   EXPECT_EQ(pr.outputs[0].expr, twice_x());
   EXPECT_EQ(pr.outputs[1].symbol, "z");
@@ -211,6 +213,7 @@ TEST(PackRecords, FullDocumentRelation) {
   EXPECT_EQ(d.name, "d");
   EXPECT_EQ(d.kind, "length");
   EXPECT_EQ(d.role, "distance");
+  EXPECT_EQ(d.role_kind, SymbolRole::Named);
   EXPECT_EQ(d.sign, "positive");
   EXPECT_EQ(d.desc, "the distance");
   ASSERT_TRUE(d.default_.has_value());
@@ -221,6 +224,7 @@ TEST(PackRecords, FullDocumentRelation) {
   const RelationSymbol& v = r.symbols[1];
   EXPECT_EQ(v.name, "v");
   EXPECT_EQ(v.role, "plain");  // given as the empty text
+  EXPECT_EQ(v.role_kind, SymbolRole::Plain);
   EXPECT_EQ(v.sign, "any");
   EXPECT_EQ(v.desc, "the speed");
   EXPECT_FALSE(v.default_.has_value());
@@ -239,6 +243,48 @@ TEST(PackRecords, FullDocumentRelation) {
   EXPECT_EQ(vf[0].variants, (std::vector<Expr>{Expr::number(2), sym("t")}));
   EXPECT_EQ(vf[0].terms, std::vector<Expr>{sym("d")});
   EXPECT_EQ(vf[0].bounded_terms, std::vector<Expr>{sym("t")});
+}
+
+// The kind names that stand for no kind of the model, and the plain role,
+// are read once beside their texts; a name that only resembles one is a name
+// like any other.
+TEST(PackRecords, KindSentinelsAndThePlainRoleAreReadWithTheirTexts) {
+  struct KindCase {
+    const char* kind;
+    KindSentinel want;
+  };
+  const KindCase kinds[] = {
+      {"number", KindSentinel::Number}, {"integer", KindSentinel::Integer}, {"Integer", KindSentinel::None},
+      {"numbers", KindSentinel::None},  {"speed", KindSentinel::None},      {"", KindSentinel::None},
+  };
+  for (const KindCase& c : kinds) {
+    const std::string spec = std::string(R"({"symbol": "x", "kind": ")") + c.kind + R"("})";
+    const Pack p = load_ok(with_procedures(R"({"inputs": [)" + spec + R"(], "outputs": [)" + spec + "]}"));
+    ASSERT_EQ(p.procedures.size(), 1u) << c.kind;
+    EXPECT_EQ(p.procedures[0].inputs.at(0).kind_sentinel, c.want) << c.kind;
+    EXPECT_EQ(p.procedures[0].outputs.at(0).kind_sentinel, c.want) << c.kind;
+  }
+
+  struct RoleCase {
+    const char* members;  // of the symbol's record
+    const char* role;
+    SymbolRole want;
+  };
+  const RoleCase roles[] = {
+      {"", "plain", SymbolRole::Plain},
+      {R"("role": "")", "plain", SymbolRole::Plain},
+      {R"("role": "plain")", "plain", SymbolRole::Plain},
+      {R"("role": 3)", "plain", SymbolRole::Plain},
+      {R"("role": "initial")", "initial", SymbolRole::Named},
+      {R"("role": "Plain")", "Plain", SymbolRole::Named},
+  };
+  for (const RoleCase& c : roles) {
+    const Pack p = load_ok(with_relations(relation(std::string(R"("symbols": {"v": {)") + c.members + "}}")));
+    ASSERT_EQ(p.relations.size(), 1u) << c.members;
+    const RelationSymbol& s = p.relations[0].symbols.at(0);
+    EXPECT_EQ(s.role, c.role) << c.members;
+    EXPECT_EQ(s.role_kind, c.want) << c.members;
+  }
 }
 
 // JSON numbers beyond the double range reach the loader as their text: a

@@ -241,6 +241,33 @@ TEST(ListMethods, WithItselfAsArgument) {
   EXPECT_EQ(py_repr(list), "[1, 2, 1, 2]");
 }
 
+// The bound append is the method by name: a list grows in place, itself
+// included, and every other receiver answers as its kind does by name.
+TEST(ListMethods, BoundAppendIsTheMethodByName) {
+  struct Case {
+    const char* what;
+    PyValue (*receiver)();
+  };
+  const Case cases[] = {
+      {"list", [] { return L({I(1)}); }},
+      {"empty list", [] { return L({}); }},
+      {"tuple", [] { return T({I(1)}); }},
+      {"str", [] { return S("ab"); }},
+      {"dict", [] { return D({}); }},
+      {"int", [] { return I(3); }},
+      {"pattern", [] { return pattern("a"); }},
+  };
+  for (const Case& c : cases) {
+    const PyValue bound = c.receiver(), by_name = c.receiver();
+    EXPECT_EQ(outcome(py_list_append(bound, F(2.5))), outcome(py_call_method(by_name, "append", {F(2.5)}))) << c.what;
+    EXPECT_EQ(py_repr(bound), py_repr(by_name)) << c.what;
+  }
+  const PyValue list = L({I(1)});
+  ASSERT_EQ(outcome(py_list_append(list, list)), "None");
+  EXPECT_EQ(py_repr(list), "[1, [...]]");
+  ASSERT_EQ(outcome(py_call_method(list, "clear", {})), "None");  // the list no longer holds itself
+}
+
 // A list that holds itself: every method ends, and nothing recurses without end.
 TEST(ListMethods, ListHoldingItself) {
   const PyValue list = L({I(1)});

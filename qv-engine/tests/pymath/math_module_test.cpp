@@ -8,6 +8,7 @@
 
 #include "test_support/big_numbers.hpp"
 #include "py/convert.hpp"
+#include "py/repr.hpp"
 #include "py/value.hpp"
 #include "pymath/math_module.hpp"
 #include "num/float_constants.hpp"
@@ -369,6 +370,41 @@ TEST(LanczosSum, FormsAgreeAtTheSwitch) {
   // gamma(5) = lanczos_sum(5) / exp(5 + h) * (5 + h)^4.5
   const double y = 5.0 + 5.524680040776729583740234375;
   EXPECT_NEAR(at / std::exp(y) * std::pow(y, 4.5), 24.0, 1e-12);
+}
+
+// Each function bound once is py_math_call of its name: the same value of the
+// same kind, or the same error, for every kind of argument the call treats
+// apart (a big integer beyond the double range, a Fraction, a bool, a text).
+TEST(MathModule, EachBoundFunctionIsTheCallOfItsName) {
+  struct Bound {
+    const char* name;
+    PyResult (*fn)(const PyValue&);
+  };
+  const Bound functions[] = {
+      {"sqrt", py_math_sqrt},   {"exp", py_math_exp},       {"expm1", py_math_expm1}, {"log", py_math_log},
+      {"log1p", py_math_log1p}, {"lgamma", py_math_lgamma}, {"erf", py_math_erf},
+      {"erfc", py_math_erfc},   {"isfinite", py_math_isfinite},
+  };
+  const PyValue arguments[] = {
+      f(0.25),  f(-1.0),          f(-0.0),           f(710.0),           f(kNaN),
+      f(kInf),  f(-kInf),         i(0),              i(4),               frac(1, 4),
+      frac(-7, 2), big(pow10(400)), big(-pow10(400)), PyValue::boolean(true), py_str_new("x"),
+      PyValue::none(),
+  };
+  for (const Bound& b : functions) {
+    for (const PyValue& x : arguments) {
+      const std::string what = std::string(b.name) + "(" + py_repr(x) + ")";
+      const PyResult got = b.fn(x);
+      const PyResult want = py_math_call(b.name, x);
+      ASSERT_EQ(got.ok(), want.ok()) << what;
+      if (!want.ok()) {
+        EXPECT_EQ(got.error(), want.error()) << what;
+        continue;
+      }
+      EXPECT_EQ(got.value().kind(), want.value().kind()) << what;
+      EXPECT_EQ(py_repr(got.value()), py_repr(want.value())) << what;
+    }
+  }
 }
 
 TEST(MathGamma, DirectCallsReportDomainAndOverflow) {

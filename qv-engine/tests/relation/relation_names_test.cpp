@@ -14,6 +14,7 @@ RelationSymbol symbol(std::string name, std::string kind, std::string role, std:
   s.name = std::move(name);
   s.kind = std::move(kind);
   s.role = std::move(role);
+  s.role_kind = symbol_role_named(s.role);
   s.desc = std::move(desc);
   return s;
 }
