@@ -25,7 +25,7 @@ TEST(OutcomeHeading, EachCodeHasItsHeading) {
       {"SOLVED ", "Not computed"},
       {"", "Not computed"},
   };
-  for (const auto& c : cases) EXPECT_EQ(outcome_heading(c.outcome), c.heading) << c.outcome;
+  for (const auto& c : cases) EXPECT_EQ(outcome_heading(OutcomeCode::read(c.outcome)), c.heading) << c.outcome;
 }
 
 TEST(ElapsedText, DecimalsByMagnitude) {
