@@ -52,7 +52,7 @@ TEST(QuestionReaderModel, EveryDocumentedQuestionBecomesAForm) {
   EXPECT_EQ(index->docs.size(), pack().procedures.size());
   ASSERT_EQ(index->forms.size(), pack().forms.size());
   for (std::size_t k = 0; k < pack().forms.size(); ++k)
-    EXPECT_EQ(index->forms[k].outcome, pack().forms[k].find("outcome")->as_string());
+    EXPECT_EQ(index->forms[k].outcome, OutcomeCode::read(pack().forms[k].find("outcome")->as_string()));
 }
 
 TEST(QuestionReaderModel, EveryDocumentedQuestionMatchesItsOwnForm) {
@@ -75,7 +75,7 @@ TEST(QuestionReaderModel, EveryTemplateAndQuestionOfAProcedureMatchesItsForm) {
       const ask::DocForm* form = form_for(*index, q);
       ASSERT_NE(form, nullptr) << q;
       EXPECT_TRUE(ask::match_form(*form, trimmed(q))) << q;
-      if (form->outcome == "SOLVED") {
+      if (form->outcome == Outcome::Solved) {
         EXPECT_EQ(form->key, p.key) << q;
       }
     }
@@ -90,7 +90,7 @@ TEST(QuestionReaderModel, OtherValuesInADocumentedShapeAreReadAtTheSlots) {
   for (std::size_t a = 0; a < pack().forms.size(); ++a) {
     for (std::size_t b = 0; b < pack().forms.size(); ++b) {
       const ask::DocForm& form = index->forms[b];
-      if (a == b || form.outcome != "SOLVED" || index->forms[a].key != form.key) continue;
+      if (a == b || form.outcome != Outcome::Solved || index->forms[a].key != form.key) continue;
       const std::string& q = pack().forms[a].find("q")->as_string();
       const auto read = ask::match_form(form, trimmed(q));
       if (!read) continue;

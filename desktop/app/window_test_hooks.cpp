@@ -27,8 +27,8 @@ void save_screenshot(const std::string& file, int width, int height) {
 void print_answer(const CapabilityPage& page) {
   const auto& r = *page.result;
   std::printf("capability: %s\n", page.capability_id.c_str());
-  std::printf("outcome: %s\n", r.outcome.c_str());
-  std::printf("solved: %s\n", r.solved ? "true" : "false");
+  std::printf("outcome: %s\n", std::string(r.outcome.text()).c_str());
+  std::printf("solved: %s\n", r.solved() ? "true" : "false");
   if (!r.message.empty()) std::printf("message: %s\n", r.message.c_str());
   for (const auto& row : r.rows)
     std::printf("value: %s = %s%s%s\n", row.name.c_str(), row.text.c_str(), row.unit.empty() ? "" : " ",

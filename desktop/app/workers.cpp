@@ -14,7 +14,7 @@ constexpr float kWindowFigureScale = 2.0f;  // figures are rasterised at twice t
 
 qv::desk::ComputeResult stopped_unexpectedly_result() {
   qv::desk::ComputeResult r;
-  r.outcome = "INTERNAL_ERROR";
+  r.outcome = Outcome::InternalError;
   r.message = std::string(kStoppedUnexpectedly);
   return r;
 }
@@ -44,7 +44,7 @@ void compute_worker(FormRequest request, const ComputeCalls& calls) {
   } catch (...) {
     message.result = stopped_unexpectedly_result();
   }
-  if (message.result.solved) {
+  if (message.result.solved()) {
     // Both calls run on this thread, so the figures reuse the answer just
     // solved. A figure failure must not cost the user the answer itself.
     try {

@@ -17,7 +17,7 @@ function(laid_out items open close indent out)
 endfunction()
 
 # The members a record leaves to the model data.
-set(model_data_members name kind outputs question example)
+set(model_data_members name kind conditions outputs question example)
 
 # Fails unless the record `key` of the document at `path` is a procedure of
 # `topic` in the model data and writes none of the model data's members.
@@ -37,10 +37,36 @@ function(check_record path topic key document)
   endforeach()
 endfunction()
 
+# The record's own members `members`, separated by ",`lead`", with the
+# conditions `items` (one JSON string a line) put in their place, each
+# member followed by the separator. The conditions take one line in either
+# layout.
+function(with_conditions members lead items out)
+  laid_out("${items}" "[" "]" "" conditions)
+  set(conditions "\"conditions\": ${conditions},${lead}")
+  string(FIND "${members}" ",${lead}\"cond_math\"" at)
+  if(members MATCHES "^\"cond_math\"${ws}:")
+    set(members "${conditions}${members},${lead}")
+  elseif(NOT at EQUAL -1)
+    math(EXPR after "${at} + 1")
+    string(LENGTH "${lead}" lead_length)
+    math(EXPR after "${after} + ${lead_length}")
+    string(SUBSTRING "${members}" 0 ${after} before)
+    string(SUBSTRING "${members}" ${after} -1 rest)
+    set(members "${before}${conditions}${rest},${lead}")
+  elseif(members STREQUAL "")
+    set(members "${conditions}")
+  else()
+    set(members "${members},${lead}${conditions}")
+  endif()
+  set(${out} "${members}" PARENT_SCOPE)
+endfunction()
+
 # The document text `text` at `path` of the topic `topic` with each record
-# completed: name and kind before its own members, outputs, question and
-# example after them, each on a line of its own as the record lays out its
-# members. The record's own text is kept as written.
+# completed: name and kind before its own members, the conditions before the
+# trees of the conditions (after its own members when it has none), outputs,
+# question and example after them, each on a line of its own as the record
+# lays out its members. The record's own text is kept as written.
 function(fill_records path topic text out)
   # The keys in the document's order: the JSON reader gives them sorted.
   string(JSON count LENGTH "${text}")
@@ -103,11 +129,10 @@ function(fill_records path topic text out)
     string(LENGTH "${trail}" trail_length)
     math(EXPR members_length "${body_length} - ${trail_length}")
     string(SUBSTRING "${body}" 0 ${members_length} members)
-    if(NOT members STREQUAL "")
-      string(APPEND members ",${lead}")
-    elseif(lead STREQUAL "")
+    if(members STREQUAL "" AND lead STREQUAL "")
       set(lead " ")
     endif()
+    with_conditions("${members}" "${lead}" "${fact_${key}_conditions}" members)
 
     # Two layouts are in use: members two spaces in, each on one line, and
     # members further in, whose lists take one line per element.

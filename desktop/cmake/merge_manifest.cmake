@@ -5,17 +5,19 @@
 #   -DINDEX=<data/catalogue_index.json> -DINDEX_OUTPUT=<catalogue index>
 #
 # What a capability record shares with the model data is written from the
-# model data, so that it is said once: its name, kind, outputs, worked
-# question and example values. The manifest documents hold the rest.
+# model data, so that it is said once: its name, kind, conditions (the
+# procedure's assumptions), outputs, worked question and example values. The
+# manifest documents hold the rest.
 #
 # HEADER holds everything but the capability records, with the member
 # "caps": {} standing where they go. Each topic's document DATA_DIR/<topic>.json
 # is one object of capability id to record, one record for each procedure of
 # MODEL_DATA_DIR/<topic>.json, holding what the desktop alone knows (purpose,
-# equation line and tree, conditions and their trees). The merged "caps"
+# equation line and tree, the trees of the conditions). The merged "caps"
 # object holds the topics' records in the order of TOPICS, each topic's in its
 # own key order, each record as
-#   name, kind, <the document's own fields>, outputs, question, example
+#   name, kind, <the document's own fields, with the conditions before
+#   "cond_math">, outputs, question, example
 # laid out as the document lays out its own fields.
 #
 # INDEX is the catalogue with the member "topics": [] standing in the entry of

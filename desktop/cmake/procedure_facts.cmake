@@ -121,6 +121,36 @@ function(example_text key question symbols types out)
   set(${out} "${items}" PARENT_SCOPE)
 endfunction()
 
+# The assumptions of a procedure record as the manifest writes its
+# conditions, one JSON string a line; none when the record has no
+# "assumptions", as the engine reads it.
+function(conditions_text key record out)
+  string(JSON type ERROR_VARIABLE absent TYPE "${record}" assumptions)
+  if(absent)
+    set(${out} "" PARENT_SCOPE)
+    return()
+  endif()
+  if(NOT type STREQUAL "ARRAY")
+    fail("${key}: the assumptions are not a list")
+  endif()
+  json_query(count LENGTH "${record}" "${key}: assumptions" assumptions)
+  set(items "")
+  indices_of(${count} indices)
+  foreach(index IN LISTS indices)
+    json_query(type TYPE "${record}" "${key}: assumption ${index}" assumptions ${index})
+    if(NOT type STREQUAL "STRING")
+      fail("${key}: the assumption ${index} is not a text")
+    endif()
+    json_query(text GET "${record}" "${key}: assumption ${index}" assumptions ${index})
+    json_text("${text}" text)
+    if(index GREATER 0)
+      string(APPEND items "\n")
+    endif()
+    string(APPEND items "${text}")
+  endforeach()
+  set(${out} "${items}" PARENT_SCOPE)
+endfunction()
+
 # Reads the procedures of the model data document at `path`, of the topic
 # `topic`. Sets `out_keys` to their keys in order and, for each key, in the
 # caller's scope:
@@ -128,7 +158,8 @@ endfunction()
 #   fact_<key>_name      the name, as a JSON string
 #   fact_<key>_area      the topic's area with a capital first letter
 #   fact_<key>_question  the worked question, as a JSON string
-#   fact_<key>_outputs   the outputs and the example values, one line each
+#   fact_<key>_conditions  the assumptions, the outputs and the example
+#   fact_<key>_outputs     values, one line each
 #   fact_<key>_example
 # The worked question is the first of the procedure's "templates".
 function(read_procedure_facts topic path out_keys)
@@ -164,6 +195,8 @@ function(read_procedure_facts topic path out_keys)
     string(SUBSTRING "${area}" 1 -1 area)
     set(fact_${key}_area "${first}${area}" PARENT_SCOPE)
 
+    conditions_text(${key} "${record}" conditions)
+    set(fact_${key}_conditions "${conditions}" PARENT_SCOPE)
     outputs_text(${key} "${record}" outputs)
     set(fact_${key}_outputs "${outputs}" PARENT_SCOPE)
 

@@ -26,8 +26,8 @@ void value_row(const qv::desk::ValueRow& row, const Palette& palette, std::size_
 // The engine answers a missing input with NEEDS_INPUT; it is shown under the
 // heading meant for a missing value. A code the engine does not write gets
 // the heading of an internal error.
-std::string_view outcome_heading(std::string_view code) {
-  const std::optional<Outcome> outcome = outcome_named(code);
+std::string_view outcome_heading(const OutcomeCode& code) {
+  const std::optional<Outcome>& outcome = code.known();
   if (!outcome) return "Not computed";
   switch (*outcome) {
     case Outcome::Solved: return "Answer";
@@ -69,8 +69,9 @@ std::string shown_value_text(std::string_view text) {
 std::string copy_text(const qv::desk::ValueRow& row) { return row.unit.empty() ? row.raw : row.raw + " " + row.unit; }
 
 void answer_block(const qv::desk::ComputeResult& result, const Palette& palette) {
-  text_in(FontFamily::Bold, 17.0f, result.solved ? &palette.success : &palette.error, outcome_heading(result.outcome));
-  if (!result.solved) {
+  text_in(FontFamily::Bold, 17.0f, result.solved() ? &palette.success : &palette.error,
+          outcome_heading(result.outcome));
+  if (!result.solved()) {
     body_text(result.message);
     return;
   }

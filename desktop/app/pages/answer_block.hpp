@@ -10,8 +10,8 @@
 
 namespace qv::app {
 
-// The heading shown for an outcome code (compared exactly).
-std::string_view outcome_heading(std::string_view outcome);
+// The heading shown for an outcome code.
+std::string_view outcome_heading(const OutcomeCode& outcome);
 
 // "Computed in {} on this computer." of the elapsed milliseconds.
 std::string elapsed_text(double elapsed_ms);

@@ -71,7 +71,7 @@ void capability_cards(App& app, const Palette& palette, PageRequests& requests) 
   card_frame(palette, [&] { form_card(page, palette, focus, requests.form); });
   if (page.result) {
     card_frame(palette, [&] { answer_block(*page.result, palette); });
-    if (page.result->solved && page.result->explanation)
+    if (page.result->solved() && page.result->explanation)
       card_frame(palette, [&] { meaning_card(*page.result->explanation); });
   }
   figures_panel(page, palette);

@@ -38,7 +38,7 @@ void figure_card(const ShownFigure& shown, const Palette& palette) {
 void figures_panel(const CapabilityPage& page, const Palette& palette) {
   const auto& figures = page.shown_figures;
   if (figures.empty()) {
-    if (page.result && page.result->solved && !page.computing)
+    if (page.result && page.result->solved() && !page.computing)
       small_text(palette.muted, "No figure is drawn for these inputs.");
     return;
   }

@@ -124,13 +124,11 @@ std::optional<std::string> explanation(const Explain* ex, const std::vector<Answ
 void shape(ComputeResult& r, const JsonValue& answer, const act::ModelEntry& entry, const CapabilityForm& form,
            const JsonValue& explain_inputs) {
   const auto* outcome = text_member(answer, "outcome");
-  r.outcome = outcome ? *outcome : "INTERNAL_ERROR";
-  r.solved = outcome_named(r.outcome) == Outcome::Solved;
+  r.outcome = outcome ? OutcomeCode::read(*outcome) : Outcome::InternalError;
   if (const auto* m = text_member(answer, "message")) r.message = *m;
-  const bool ours = entry.id == "actuarial_science";
-  const Manifest* manifest = ours ? &load_manifest(0) : nullptr;
+  const Manifest* manifest = held_manifest(entry.id);
   const CapData* cap = manifest ? find_cap(*manifest, form.key) : nullptr;
-  if (!r.solved) return;
+  if (!r.solved()) return;
   auto rows = answer_rows(answer, form);
   for (const auto& row : rows) {
     r.rows.push_back({row.name, row_label(row.name, form, cap), shown_text(row.value), raw_text(row.value),

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/outcome_code.hpp"
+
 namespace qv::desk {
 
 struct ValueRow {
@@ -15,15 +17,16 @@ struct ValueRow {
 };
 
 struct ComputeResult {
-  std::string outcome;
+  OutcomeCode outcome;
   std::string message;
   std::vector<ValueRow> rows;
   std::string equation_line;
   std::vector<std::string> assumptions;
   std::optional<std::string> explanation;
   double elapsed_ms = 0.0;
-  bool solved = false;
   std::string request;  // the request text computed, for the figures
+
+  bool solved() const { return outcome == Outcome::Solved; }
 };
 
 }  // namespace qv::desk

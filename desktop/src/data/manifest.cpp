@@ -205,6 +205,13 @@ const Manifest& load_manifest(std::size_t position) {
   return slot.manifest;
 }
 
+const Manifest* held_manifest(std::string_view model_id) {
+  const auto models = act::builtin_models();
+  for (std::size_t k = 0; k < models.size(); ++k)
+    if (models[k].id == model_id) return &load_manifest(k);
+  return nullptr;
+}
+
 const CapData* find_cap(const Manifest& m, std::string_view id) {
   auto it = m.caps.find(std::string(id));
   return it == m.caps.end() ? nullptr : &it->second;

@@ -65,6 +65,10 @@ std::variant<Manifest, std::string> read_manifest(std::string_view text);
 // while any others wait. An invalid text gives the empty manifest, silently.
 const Manifest& load_manifest(std::size_t position);
 
+// The manifest of the built-in model `model_id`; nothing for a model the
+// program holds no manifest for.
+const Manifest* held_manifest(std::string_view model_id);
+
 const CapData* find_cap(const Manifest& m, std::string_view id);
 const Explain* find_explain(const Manifest& m, std::string_view id);
 

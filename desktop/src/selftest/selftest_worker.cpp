@@ -28,7 +28,7 @@ CapabilityCheck check_capability(const act::ModelEntry& model, const std::string
       return check;
     }
     check.result = env.compute(model, *form);
-    if (check.result.solved) check.figures = env.figures(model, check.result.request);
+    if (check.result.solved()) check.figures = env.figures(model, check.result.request);
     check.kind = CapabilityCheck::Kind::Computed;
   } catch (const std::exception& e) {
     if (env.verbose) *env.err << "failure in " << label << ": " << e.what() << "\n";
@@ -46,8 +46,9 @@ void record(ModelReport& report, const std::string& label, CapabilityCheck& chec
     case CapabilityCheck::Kind::NoForm: report.not_answered.push_back(label + ": not in the model's data"); return;
     case CapabilityCheck::Kind::Computed: break;
   }
-  if (!check.result.solved) {
-    report.not_answered.push_back(label + ": " + check.result.outcome + " " + check.result.message);
+  if (!check.result.solved()) {
+    report.not_answered.push_back(label + ": " + std::string(check.result.outcome.text()) + " " +
+                                  check.result.message);
     return;
   }
   ++report.solved;

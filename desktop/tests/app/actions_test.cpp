@@ -69,7 +69,7 @@ TEST_F(Actions, SelectCapabilityOpensWorkedExampleAndComputesIt) {
   threads.run(0);
   apply();
   ASSERT_TRUE(page->result);
-  EXPECT_EQ(page->result->outcome, "SOLVED");
+  EXPECT_EQ(page->result->outcome, Outcome::Solved);
   EXPECT_FALSE(page->computing);
   EXPECT_FALSE(page->shown_figures.empty());
   EXPECT_TRUE(page->figures_dark);
@@ -128,9 +128,9 @@ TEST_F(Actions, ThreadThatCannotStartEndsComputingWithMessage) {
   apply();
   EXPECT_FALSE(page->computing);
   ASSERT_TRUE(page->result);
-  EXPECT_EQ(page->result->outcome, "INTERNAL_ERROR");
+  EXPECT_EQ(page->result->outcome, Outcome::InternalError);
   EXPECT_EQ(page->result->message, "This computation stopped unexpectedly. Try other inputs.");
-  EXPECT_FALSE(page->result->solved);
+  EXPECT_FALSE(page->result->solved());
 }
 
 // The missing-input outcome of the engine reaches the page unchanged, for
@@ -143,7 +143,7 @@ TEST_F(Actions, MissingInputOutcomeReachesThePage) {
   apply();
   const CapabilityPage* page = capability_page(*app);
   ASSERT_TRUE(page->result);
-  EXPECT_EQ(page->result->outcome, "NEEDS_INPUT");
+  EXPECT_EQ(page->result->outcome, Outcome::NeedsInput);
   EXPECT_TRUE(page->shown_figures.empty());
 }
 
@@ -175,7 +175,7 @@ TEST_F(Actions, AnsweredQuestionFillsFormAndComputesOnce) {
   threads.run(0);
   apply();
   ASSERT_TRUE(page->result);
-  EXPECT_EQ(page->result->outcome, "SOLVED");
+  EXPECT_EQ(page->result->outcome, Outcome::Solved);
 }
 
 TEST_F(Actions, QuestionNotReadLeavesNoticeAndPage) {

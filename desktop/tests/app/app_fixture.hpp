@@ -49,8 +49,7 @@ inline qv::desk::FigureImage figure(std::string slug, bool with_image = true) {
 
 inline qv::desk::ComputeResult solved(std::string value_text) {
   qv::desk::ComputeResult r;
-  r.outcome = "SOLVED";
-  r.solved = true;
+  r.outcome = Outcome::Solved;
   r.request = "request for " + value_text;
   r.rows.push_back({"A", "", value_text, value_text, ""});
   return r;

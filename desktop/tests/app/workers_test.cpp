@@ -38,13 +38,12 @@ TEST(ComputeWorker, FailuresBecomeAnswers) {
     const char* what;
     bool compute_throws;
     bool figures_throw;
-    const char* outcome;
-    bool solved;
+    Outcome outcome;
   } cases[] = {
-      {"the computation fails", true, false, "INTERNAL_ERROR", false},
+      {"the computation fails", true, false, Outcome::InternalError},
       // The answer was computed: drawing the figures must not lose it.
-      {"the figures fail", false, true, "SOLVED", true},
-      {"nothing fails", false, false, "SOLVED", true},
+      {"the figures fail", false, true, Outcome::Solved},
+      {"nothing fails", false, false, Outcome::Solved},
   };
   for (const auto& c : cases) {
     Sent s;
@@ -62,7 +61,6 @@ TEST(ComputeWorker, FailuresBecomeAnswers) {
     ASSERT_TRUE(message) << c.what;
     auto& computed = std::get<ComputedMessage>(*message);
     EXPECT_EQ(computed.result.outcome, c.outcome) << c.what;
-    EXPECT_EQ(computed.result.solved, c.solved) << c.what;
     EXPECT_EQ(computed.generation, 7u);
     EXPECT_TRUE(computed.dark);
     EXPECT_EQ(computed.figures.empty(), c.compute_throws || c.figures_throw) << c.what;
@@ -84,7 +82,7 @@ TEST(ComputeWorker, UnsolvedAnswerDrawsNoFigures) {
   auto calls = calls_with(
       [] {
         qv::desk::ComputeResult r;
-        r.outcome = "INVALID_INPUT";
+        r.outcome = Outcome::InvalidInput;
         return r;
       },
       [] { return std::vector<qv::desk::FigureImage>{figure("f")}; }, &figure_calls);

@@ -33,8 +33,8 @@ TEST(ComputeRequest, EmptyFormAsksWithNoInputs) {
   auto form = accumulated({field("P", ""), field("i", "  "), field("t", "")});
   EXPECT_EQ(build_request(form).text, R"({"key":"act_accumulated_value","inputs":{},"target":null})");
   auto r = compute_capability(entry(), form);
-  EXPECT_EQ(r.outcome, "NEEDS_INPUT");
-  EXPECT_FALSE(r.solved);
+  EXPECT_EQ(r.outcome, Outcome::NeedsInput);
+  EXPECT_FALSE(r.solved());
   EXPECT_FALSE(r.message.empty());
   EXPECT_TRUE(r.rows.empty());
   EXPECT_TRUE(r.equation_line.empty());
@@ -73,7 +73,7 @@ ComputeResult shaped(const std::string& answer, CapabilityForm form = accumulate
 TEST(ComputeResultShape, ValuesBecomeRows) {
   auto r = shaped(R"({"outcome":"SOLVED","message":"","value":1.5,"unit":"","values":[["AV",1628.894626777442,""],["n",3,"1"]],
                      "assumptions":["a",5,"b"],"name":"N","equation":"E"})");
-  EXPECT_TRUE(r.solved);
+  EXPECT_TRUE(r.solved());
   ASSERT_EQ(r.rows.size(), 2u);
   EXPECT_EQ(r.rows[0].name, "AV");
   EXPECT_EQ(r.rows[0].raw, "1628.894626777442");
@@ -105,13 +105,20 @@ TEST(ComputeResultShape, SingleValueAndEquationLine) {
 
 TEST(ComputeResultShape, RefusalsAndOddValues) {
   auto needs = shaped(R"({"outcome":"NEEDS_INPUT","message":"give P","value":null,"unit":"","values":[["AV",1,""]]})");
-  EXPECT_FALSE(needs.solved);
+  EXPECT_FALSE(needs.solved());
   EXPECT_EQ(needs.message, "give P");
   EXPECT_TRUE(needs.rows.empty());
 
   auto broken = shaped("not json");
-  EXPECT_EQ(broken.outcome, "INTERNAL_ERROR");
+  EXPECT_EQ(broken.outcome, Outcome::InternalError);
   EXPECT_EQ(broken.message, "");
+
+  // A code this program does not know is kept as given, and is no answer.
+  auto unknown = shaped(R"({"outcome":"solved","message":"m","value":1})");
+  EXPECT_FALSE(unknown.outcome.known());
+  EXPECT_EQ(unknown.outcome.text(), "solved");
+  EXPECT_FALSE(unknown.solved());
+  EXPECT_TRUE(unknown.rows.empty());
 
   auto odd = shaped(R"({"outcome":"SOLVED","values":[["a",[1,null],""],["b",null,""],["c",true,""],["d","text",""],[5]]})");
   ASSERT_EQ(odd.rows.size(), 5u);
@@ -126,8 +133,8 @@ TEST(ComputeResultShape, RefusalsAndOddValues) {
 
 TEST(ComputeCapability, SolvesAFilledForm) {
   auto r = compute_capability(entry(), accumulated({field("P", "1000"), field("i", "0.05"), field("t", "10")}));
-  EXPECT_EQ(r.outcome, "SOLVED") << r.message;
-  EXPECT_TRUE(r.solved);
+  EXPECT_EQ(r.outcome, Outcome::Solved) << r.message;
+  EXPECT_TRUE(r.solved());
   ASSERT_FALSE(r.rows.empty());
   EXPECT_EQ(r.rows[0].name, "AV");
   // Beside an output, the manifest's meaning of it, when it has the record.
@@ -148,14 +155,14 @@ TEST(ComputeCapability, PercentageOnlyWhereTheLabelOffersIt) {
   const ComputeResult by_percent = compute_capability(entry(), form);
   EXPECT_EQ(by_percent.request,
             R"({"key":"act_accumulated_value","inputs":{"P":"1000","i":"0.05","t":"10"},"target":null})");
-  ASSERT_TRUE(by_percent.solved) << by_percent.message;
+  ASSERT_TRUE(by_percent.solved()) << by_percent.message;
   form.fields[1].value = "0.05";
   EXPECT_EQ(by_percent.rows[0].raw, compute_capability(entry(), form).rows[0].raw);
 
   form.fields[2].value = "10%";
   const ComputeResult refused = compute_capability(entry(), form);
   EXPECT_NE(refused.request.find(R"("t":"10%")"), std::string::npos) << refused.request;
-  EXPECT_FALSE(refused.solved);
+  EXPECT_FALSE(refused.solved());
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ TEST(WorkedExamples, EveryCapabilityComputesAndHandsOverItsFigures) {
     SCOPED_TRACE(proc.key);
     CapabilityForm form = example_form(pack, proc.key);
     ComputeResult r = compute_capability(act::actuarial_science_entry(), form);
-    EXPECT_EQ(r.outcome, "SOLVED") << r.message;
-    if (!r.solved) continue;
+    EXPECT_EQ(r.outcome, Outcome::Solved) << r.message;
+    if (!r.solved()) continue;
     EXPECT_FALSE(r.rows.empty());
     const int before = drawn.load();
     auto figures = build_figures(act::model_accessor, r.request, false, 1.0f, renderer);
@@ -74,7 +74,7 @@ TEST(WorkedExamples, EveryCapabilityComputesAndHandsOverItsFigures) {
 TEST(FigureHandOff, UndrawableFiguresKeepTheirTexts) {
   CapabilityForm form = example_form(act::model_accessor().pack, "act_accumulated_value");
   ComputeResult r = compute_capability(act::actuarial_science_entry(), form);
-  ASSERT_TRUE(r.solved);
+  ASSERT_TRUE(r.solved());
   auto figures = build_figures(act::model_accessor, r.request, true, 2.0f,
                                [](std::string_view, bool, float) { return std::optional<RasterImage>(); });
   ASSERT_FALSE(figures.empty());

@@ -29,7 +29,7 @@ TEST(OutcomeHeading, EachCodeHasItsHeading) {
       {"SOLVED ", "Not computed"},
       {"", "Not computed"},
   };
-  for (const auto& c : cases) EXPECT_EQ(outcome_heading(c.outcome), c.heading) << c.outcome;
+  for (const auto& c : cases) EXPECT_EQ(outcome_heading(OutcomeCode::read(c.outcome)), c.heading) << c.outcome;
 }
 
 TEST(ElapsedText, DecimalsByMagnitude) {
@@ -92,8 +92,7 @@ TEST(ValueRow, TheHoverTextFitsTheWindow) {
     test_support::HeadlessGui gui;
     ImGui::GetIO().DisplaySize = ImVec2(c.window_width, 520.0f);
     qv::desk::ComputeResult result;
-    result.outcome = "SOLVED";
-    result.solved = true;
+    result.outcome = qv::Outcome::Solved;
     result.rows.push_back(qv::desk::ValueRow{"g", "", c.raw, c.raw, ""});
     // The heading, then the first value row 12 in and 8 down in its frame.
     const ImVec2 over_the_value(60.0f, 46.0f);

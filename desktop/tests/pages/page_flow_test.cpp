@@ -151,7 +151,7 @@ TEST(CentralArea, DrawsACapabilityPageWithAFailedFigure) {
   select_capability(app, kModel, kCapability, false);
   CapabilityPage& page = *capability_page(app);
   qv::desk::ComputeResult result;
-  result.outcome = "NEEDS_INPUT";
+  result.outcome = Outcome::NeedsInput;
   result.message = "Give the rate.";
   page.result = result;
   ShownFigure failed;

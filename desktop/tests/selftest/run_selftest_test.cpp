@@ -27,8 +27,7 @@ struct Fixture {
   std::ostringstream out, err;
   std::function<ComputeResult(int)> outcome = [](int) {
     ComputeResult r;
-    r.outcome = "SOLVED";
-    r.solved = true;
+    r.outcome = Outcome::Solved;
     r.explanation = "why";
     return r;
   };
@@ -148,8 +147,7 @@ TEST(RunSelftest, CrashIsCountedQuietlyUnlessVerbose) {
     f.outcome = [](int i) -> ComputeResult {
       if (i == 1) throw std::runtime_error("overflow in the engine");
       ComputeResult r;
-      r.outcome = "SOLVED";
-      r.solved = true;
+      r.outcome = Outcome::Solved;
       return r;
     };
     EXPECT_EQ(f.run(), 1);
@@ -171,7 +169,7 @@ TEST(RunSelftest, ListsAreCutButCountsAreWhole) {
   Fixture f(45);
   f.outcome = [](int i) {
     ComputeResult r;
-    r.outcome = "INVALID_INPUT";
+    r.outcome = Outcome::InvalidInput;
     r.message = "bad " + std::to_string(i);
     return r;
   };

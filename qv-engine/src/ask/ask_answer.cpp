@@ -44,9 +44,9 @@ std::optional<JsonValue> written_answer(const Answer& answer) {
 
 }  // namespace
 
-std::pair<std::string, std::string> capability_name_kind(const Pack& model, std::string_view key) {
-  if (const Relation* r = find_capability(model.relations, key)) return {r->name, "formula"};
-  if (const Procedure* p = find_capability(model.procedures, key)) return {p->name, "procedure"};
+CapabilityNameKind capability_name_kind(const Pack& model, std::string_view key) {
+  if (const Relation* r = find_capability(model.relations, key)) return {r->name, CapabilityKind::Formula};
+  if (const Procedure* p = find_capability(model.procedures, key)) return {p->name, CapabilityKind::Procedure};
   return {};
 }
 
@@ -54,12 +54,14 @@ JsonArray alternatives_json(const Pack& model, const std::vector<std::string>& k
   JsonArray out;
   for (const std::string& key : keys)
     out.push_back(JsonValue::object({{"capability", JsonValue::string(key)},
-                                     {"name", JsonValue::string(capability_name_kind(model, key).first)}}));
+                                     {"name", JsonValue::string(capability_name_kind(model, key).name)}}));
   return out;
 }
 
-JsonValue ask_error_object(std::string outcome, std::string message) {
-  return JsonValue::object({{"outcome", JsonValue::string(std::move(outcome))},
+JsonValue outcome_json(const OutcomeCode& outcome) { return JsonValue::string(std::string(outcome.text())); }
+
+JsonValue ask_error_object(const OutcomeCode& outcome, std::string message) {
+  return JsonValue::object({{"outcome", outcome_json(outcome)},
                             {"capability", JsonValue::null()},
                             {"inputs", JsonValue::object()},
                             {"target", JsonValue::null()},
@@ -75,7 +77,7 @@ void remove_member(JsonValue& object, std::string_view key) {
 
 JsonValue build_ask_answer(const Pack& model, const Candidate& c, std::string_view reading, JsonArray alternatives) {
   const auto [name, kind] = capability_name_kind(model, c.key);
-  const bool formula = kind == "formula";
+  const bool formula = kind == CapabilityKind::Formula;
   JsonValue inputs = JsonValue::object();
   for (const NamedInput& in : c.inputs) inputs.set(in.name, input_value_to_json(in.value));
   const JsonValue target = c.target ? JsonValue::string(*c.target) : JsonValue::null();
@@ -84,14 +86,14 @@ JsonValue build_ask_answer(const Pack& model, const Candidate& c, std::string_vi
                                          {"target", formula ? target : JsonValue::null()}});
   JsonObject out = {{"capability", JsonValue::string(c.key)},
                     {"name", JsonValue::string(name)},
-                    {"kind", JsonValue::string(kind)},
+                    {"kind", JsonValue::string(kind ? std::string(capability_kind_name(*kind)) : std::string())},
                     {"inputs", std::move(inputs)},
                     {"target", target},
                     {"request", std::move(request)},
                     {"reading", JsonValue::string(std::string(reading))}};
   if (!alternatives.empty()) out.emplace_back("alternatives", JsonValue::array(std::move(alternatives)));
   if (!c.complete()) {
-    out.emplace_back("outcome", JsonValue::string("NEEDS_INPUT"));
+    out.emplace_back("outcome", outcome_json(Outcome::NeedsInput));
     out.emplace_back("needs", string_array(c.needs));
     out.emplace_back("message", JsonValue::string("This looks like " + name +
                                                   ", but the question could not be read completely (" +
@@ -107,7 +109,7 @@ JsonValue build_ask_answer(const Pack& model, const Candidate& c, std::string_vi
     answer = internal_error_answer();
     nested = written_answer(answer);
   }
-  out.emplace_back("outcome", JsonValue::string(std::string(outcome_code(answer.outcome))));
+  out.emplace_back("outcome", outcome_json(answer.outcome));
   out.emplace_back("message", JsonValue::string(answer.outcome == Outcome::Solved ? name + "." : answer.message));
   out.emplace_back("answer", std::move(nested).value_or(JsonValue::null()));
   return JsonValue::object(std::move(out));

@@ -30,7 +30,15 @@ namespace qv::ask {
 
 namespace {
 
-std::string form_label(const DocForm& form) { return form.key.empty() ? "!" + form.outcome : form.key; }
+// What a matched form answers: its capability (a form that names one is
+// solved), or, for a form that names none, its outcome.
+struct FormLabel {
+  std::string key;
+  OutcomeCode outcome;
+  friend auto operator<=>(const FormLabel&, const FormLabel&) = default;
+};
+
+FormLabel form_label(const DocForm& form) { return {form.key, form.outcome}; }
 
 bool matches_agree(const FormMatch& a, const FormMatch& b) {
   if (a.form->target != b.form->target || a.inputs.size() != b.inputs.size()) return false;
@@ -47,21 +55,20 @@ bool verbatim(const FormMatch& m, std::span<const Token> kept) {
 }
 
 // Step 5.1: one label, and every match reads the values of the first.
-std::optional<std::string> single_reading(const std::vector<FormMatch>& matches) {
-  std::vector<std::string> labels;
+bool single_reading(const std::vector<FormMatch>& matches) {
+  std::vector<FormLabel> labels;
   for (const FormMatch& m : matches) labels.push_back(form_label(*m.form));
   std::sort(labels.begin(), labels.end());
   labels.erase(std::unique(labels.begin(), labels.end()), labels.end());
   const bool agree = std::all_of(matches.begin(), matches.end(),
                                  [&](const FormMatch& m) { return matches_agree(matches.front(), m); });
-  if (labels.size() == 1 && agree) return labels.front();
-  return std::nullopt;
+  return labels.size() == 1 && agree;
 }
 
 JsonValue answer_by_form(const Pack& model, const FormMatch& match, std::span<const Token> tokens) {
   const DocForm& form = *match.form;
   if (form.key.empty()) {
-    JsonValue out = ask_error_object(form.outcome.empty() ? "UNRECOGNIZED_FORMAT" : form.outcome,
+    JsonValue out = ask_error_object(form.outcome.none() ? Outcome::UnrecognizedFormat : form.outcome,
                                      "This documented question is not answered by the package: see the "
                                      "capability's guide for what it computes.");
     out.set("reading", JsonValue::string("form"));
@@ -97,7 +104,7 @@ std::optional<JsonValue> answer_by_forms(const Pack& model, const ReaderIndex& i
     if (!m.form->key.empty()) keys.push_back(m.form->key);
   std::sort(keys.begin(), keys.end());
   keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-  JsonValue out = ask_error_object("AMBIGUOUS",
+  JsonValue out = ask_error_object(Outcome::Ambiguous,
                                    "This question matches documented questions of different capabilities, or "
                                    "reads its values differently: choose one.");
   out.set("alternatives", JsonValue::array(alternatives_json(model, keys)));
@@ -131,17 +138,17 @@ JsonValue answer_candidates(const Pack& model, const ReaderIndex& index, const s
       if (first.key == best->key || first.score < 1.5f * best->score)
         return build_ask_answer(model, *best, "reader", {});
       JsonValue out = build_ask_answer(model, first, "reader", alternatives_json(model, {best->key}));
-      out.set("outcome", JsonValue::string("AMBIGUOUS"));
+      out.set("outcome", outcome_json(Outcome::Ambiguous));
       remove_member(out, "answer");
-      out.set("message", JsonValue::string("This could be " + capability_name_kind(model, first.key).first + " or " +
-                                           capability_name_kind(model, best->key).first + ": choose one."));
+      out.set("message", JsonValue::string("This could be " + capability_name_kind(model, first.key).name + " or " +
+                                           capability_name_kind(model, best->key).name + ": choose one."));
       return out;
     }
     std::vector<std::string> keys;
     for (const Candidate* c : others) keys.push_back(c->key);
     JsonValue out = build_ask_answer(model, *best, "reader", alternatives_json(model, keys));
     keys.insert(keys.begin(), best->key);
-    out.set("outcome", JsonValue::string("AMBIGUOUS"));
+    out.set("outcome", outcome_json(Outcome::Ambiguous));
     remove_member(out, "answer");
     out.set("message", JsonValue::string("This question can be read by several capabilities (" + join_texts(keys, ", ") +
                                          "): choose one."));
@@ -155,7 +162,7 @@ JsonValue answer_candidates(const Pack& model, const ReaderIndex& index, const s
     return build_ask_answer(model, first, "reader", alternatives_json(model, keys));
   }
   const std::string detail = notes.empty() ? "" : " (" + join_texts(note_texts(notes), "; ") + ")";
-  JsonValue out = ask_error_object("OUT_OF_SCOPE", "No capability of this model reads this question" + detail +
+  JsonValue out = ask_error_object(Outcome::OutOfScope, "No capability of this model reads this question" + detail +
                                                        ". Search the capabilities, or use a documented example.");
   out.set("alternatives", JsonValue::array(alternatives_json(model, first_ranked_keys(ranked, index, 4))));
   return out;
@@ -168,7 +175,7 @@ JsonValue answer_by_readers(const Pack& model, const ReaderIndex& index, std::sp
                             std::span<const Token> kept) {
   const std::vector<RankedCapability> ranked = rank_capabilities(index, question_words(kept, kMaxRankingWords));
   if (ranked.empty())
-    return ask_error_object("UNRECOGNIZED_FORMAT",
+    return ask_error_object(Outcome::UnrecognizedFormat,
                             "No capability of this model matches these words. Search the capabilities or use one "
                             "of the documented examples.");
   const float top = ranked.front().score;
@@ -293,13 +300,14 @@ JsonValue ask_question(const Pack& model, std::string_view raw_question, const R
   // Every character takes at most four bytes, so a longer text is refused
   // without being copied. An invalid byte counts as the U+FFFD that replaces it.
   const std::string too_long = "The question is longer than " + std::to_string(kMaxAskChars) + " characters.";
-  if (raw_question.size() > 4 * kMaxAskChars) return ask_error_object("INVALID_INPUT", too_long);
+  if (raw_question.size() > 4 * kMaxAskChars) return ask_error_object(Outcome::InvalidInput, too_long);
   const std::string question = utf8_sanitize(raw_question);
-  if (utf8_length(question) > kMaxAskChars) return ask_error_object("INVALID_INPUT", too_long);
+  if (utf8_length(question) > kMaxAskChars) return ask_error_object(Outcome::InvalidInput, too_long);
   const std::vector<Token> tokens = tokenize_question(question);
-  if (tokens.size() >= kMaxQuestionTokens) return ask_error_object("INVALID_INPUT", "The question is too long to read.");
+  if (tokens.size() >= kMaxQuestionTokens)
+    return ask_error_object(Outcome::InvalidInput, "The question is too long to read.");
   if (tokens.empty())
-    return ask_error_object("UNRECOGNIZED_FORMAT", "Type a question, e.g. one of the documented examples.");
+    return ask_error_object(Outcome::UnrecognizedFormat, "Type a question, e.g. one of the documented examples.");
   start_model_text_question();
   std::shared_ptr<const ReaderIndex> shared;
   if (!given_index) shared = shared_reader_index(model);

@@ -270,7 +270,7 @@ bool check_confirms(const CheckContext& ctx, const std::vector<std::pair<std::st
     DocForm one;
     one.tokens = check_tokens;
     one.unit_marks.assign(check_tokens.size(), false);
-    one.outcome = "SOLVED";
+    one.outcome = Outcome::Solved;
     one.key = ctx.key;
     one.inputs.push_back({name, SlotInput{binding.reading, binding.token}});
     const std::optional<std::vector<NamedInput>> read = match_form(one, check_tokens);
@@ -333,8 +333,8 @@ std::optional<DocForm> build_doc_form(const Pack& model, const JsonValue& questi
   DocForm form;
   form.tokens = trimmed_tokens(*q);
   form.unit_marks.assign(form.tokens.size(), false);
-  if (const std::string* outcome = string_member(question, "outcome")) form.outcome = *outcome;
-  if (outcome_named(form.outcome) != Outcome::Solved) return form;
+  if (const std::string* outcome = string_member(question, "outcome")) form.outcome = OutcomeCode::read(*outcome);
+  if (form.outcome != Outcome::Solved) return form;
 
   const std::string* key = string_member(question, "key");
   const JsonValue* inputs = question.find("inputs");

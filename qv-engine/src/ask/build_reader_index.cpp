@@ -21,7 +21,8 @@ void add_field(std::vector<DocField>& fields, float weight, std::initializer_lis
 }
 
 CapDoc formula_doc(const Relation& r) {
-  CapDoc doc{r.key, r.name, r.family.empty() ? "formulas" : r.family, {}, r.examples, {}, r.equation, "formula"};
+  CapDoc doc{r.key, r.name, r.family.empty() ? "formulas" : r.family, {}, r.examples, {}, r.equation,
+             CapabilityKind::Formula};
   doc.snippets.push_back(r.equation);
   add_field(doc.fields, kNameWeight, {r.name});
   add_field(doc.fields, kKeyWeight, {with_blanks(r.key)});
@@ -35,7 +36,8 @@ CapDoc formula_doc(const Relation& r) {
 }
 
 CapDoc procedure_doc(const Procedure& p) {
-  CapDoc doc{p.key, p.name, p.topic.empty() ? "other" : p.topic, {}, p.templates, {}, p.method, "procedure"};
+  CapDoc doc{p.key, p.name, p.topic.empty() ? "other" : p.topic, {}, p.templates, {}, p.method,
+             CapabilityKind::Procedure};
   doc.snippets.insert(doc.snippets.end(), p.questions.begin(), p.questions.end());
   doc.snippets.push_back(p.method);
   add_field(doc.fields, kNameWeight, {p.name});

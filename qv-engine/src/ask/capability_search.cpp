@@ -147,7 +147,7 @@ std::string search_capabilities(const ReaderIndex& index, std::string_view query
     JsonObject r;
     r.emplace_back("key", JsonValue::string(doc.key));
     r.emplace_back("name", JsonValue::string(doc.name));
-    r.emplace_back("kind", JsonValue::string(doc.kind));
+    r.emplace_back("kind", JsonValue::string(std::string(capability_kind_name(doc.kind))));
     r.emplace_back("topic", JsonValue::string(doc.topic));
     r.emplace_back("score", JsonValue::number(printed_score(ranked[k].score)));
     r.emplace_back("snippet", JsonValue::string(snippet(doc, terms)));

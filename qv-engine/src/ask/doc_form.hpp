@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ask/token.hpp"
+#include "engine/outcome_code.hpp"
 #include "json/json.hpp"
 
 namespace qv::ask {
@@ -44,8 +45,8 @@ struct FormInput {
 struct DocForm {
   std::vector<Token> tokens;     // the question's tokens, trimmed
   std::vector<bool> unit_marks;  // true for the tokens of a unit written after a slot's number
-  std::string outcome;           // "SOLVED", "NEEDS_INPUT", ...
-  std::string key;               // empty unless the outcome is "SOLVED"
+  OutcomeCode outcome;           // the documented outcome; none when not stated
+  std::string key;               // empty unless the outcome is Solved
   std::vector<FormInput> inputs; // in the documented "inputs" order
   std::optional<std::string> target;
 };

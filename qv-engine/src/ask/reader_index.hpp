@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "ask/capability_kind.hpp"
 #include "ask/doc_form.hpp"
 #include "coerce/input_type.hpp"
 
@@ -32,7 +33,7 @@ struct CapDoc {
   // looks them up instead of cutting the sentences again.
   std::vector<std::vector<std::string>> snippet_words;
   std::string method;                 // the snippet when none matches
-  std::string kind;                   // "procedure" or "formula"
+  CapabilityKind kind = CapabilityKind::Procedure;
 };
 
 // The index words of a capability's name, sorted and distinct, and the sum

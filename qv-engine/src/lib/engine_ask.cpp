@@ -14,7 +14,7 @@ JsonValue engine_ask(const Pack& model, std::string_view question) {
     return ask::ask_question(model, question);
   } catch (const std::bad_alloc&) {
     // Only a question far beyond the size limits could exhaust memory.
-    return ask::ask_error_object("INVALID_INPUT", "The question is too long to read.");
+    return ask::ask_error_object(Outcome::InvalidInput, "The question is too long to read.");
   }
 }
 

@@ -52,7 +52,7 @@ TEST(BuildDocForm, ConfirmedValuesBecomeSlots) {
   ASSERT_TRUE(form);
   ASSERT_EQ(form->tokens.size(), 14u);
   EXPECT_EQ(form->tokens[0].raw, "Accumulated");
-  EXPECT_EQ(form->outcome, "SOLVED");
+  EXPECT_EQ(form->outcome, Outcome::Solved);
   EXPECT_EQ(form->key, "act_accumulated_value");
   EXPECT_EQ(inputs_of(*form), "P@5 i@9 t@13");
   for (const char* name : {"P", "i", "t"}) {
@@ -163,7 +163,7 @@ TEST(BuildDocForm, UnansweredAndUnusableQuestions) {
   const std::optional<DocForm> needs = form_of(R"({"q": "Please find the accumulated value: i = 0.05?",
     "outcome": "NEEDS_INPUT", "key": "act_accumulated_value", "inputs": {"i": 0.05}})");
   ASSERT_TRUE(needs);
-  EXPECT_EQ(needs->outcome, "NEEDS_INPUT");
+  EXPECT_EQ(needs->outcome, Outcome::NeedsInput);
   EXPECT_EQ(needs->key, "");
   EXPECT_TRUE(needs->inputs.empty());
   EXPECT_EQ(needs->tokens.size(), 6u);  // "accumulated value : i = 0.05"
@@ -176,7 +176,7 @@ TEST(BuildDocForm, UnansweredAndUnusableQuestions) {
   EXPECT_FALSE(form_of("[]"));
   const std::optional<DocForm> no_outcome = form_of(R"({"q": "x", "outcome": 5})");
   ASSERT_TRUE(no_outcome);
-  EXPECT_EQ(no_outcome->outcome, "");
+  EXPECT_TRUE(no_outcome->outcome.none());
 
   const std::optional<DocForm> target = form_of(R"({"q": "Perpetuity: i = 0.05", "outcome": "SOLVED", "key": "k",
     "inputs": {"i": 0.05}, "target": "a"})");

@@ -331,7 +331,8 @@ TEST(EngineAsk, TheAnswerOfAReading) {
   EXPECT_EQ(refused.get("message"), refused.answer.find("answer")->find("message")->as_string());
   EXPECT_EQ(json_write(*refused.answer.find("answer")->find("value")), "null");
   EXPECT_EQ(json_write(*refused.answer.find("answer")->find("unit")), "null");
-  EXPECT_EQ(capability_name_kind(model, "act_perpetuity"), (std::pair<std::string, std::string>{"Present value of a perpetuity", "procedure"}));
+  EXPECT_EQ(capability_name_kind(model, "act_perpetuity"),
+            (CapabilityNameKind{"Present value of a perpetuity", CapabilityKind::Procedure}));
 }
 
 // A procedure whose texts need escaping, and whose outputs odd_outputs gives.

@@ -128,7 +128,7 @@ TEST(MatchForm, QuantityTextNegatedReadsTheOppositeSign) {
   DocForm form;
   form.tokens = tokenize_question("Drop: k = 5 m");
   form.unit_marks = {false, false, false, false, false, true};
-  form.outcome = "SOLVED";
+  form.outcome = Outcome::Solved;
   form.key = "r";
   form.inputs.push_back({"k", SlotInput{reading::QuantityText{"m", true}, 4}});
   EXPECT_EQ(match(form, "Drop: k = 5 m"), "k=\"-5 m\"t");

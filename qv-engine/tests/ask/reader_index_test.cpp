@@ -42,7 +42,7 @@ TEST(ReaderIndex, OneDocumentOfSevenWeightedFieldsPerProcedure) {
   ASSERT_EQ(index.docs.size(), 4u);
   const CapDoc& av = index.docs[0];
   EXPECT_EQ(av.key, "act_accumulated_value");
-  EXPECT_EQ(av.kind, "procedure");
+  EXPECT_EQ(av.kind, CapabilityKind::Procedure);
   EXPECT_EQ(av.topic, "interest theory / compound interest");
   EXPECT_EQ(index.docs[1].topic, "other");
   std::vector<float> weights;
