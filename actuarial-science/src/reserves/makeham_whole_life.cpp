@@ -15,11 +15,11 @@ V act_makeham_continuous_whole_life(const V& A, const V& B, const V& c, const V&
 
   V delta = log1p(i);
   V a_x = unwrap(makeham_integral(A, B, c, x, delta));
-  // At the highest ages with large B and c the survival probability
-  // underflows to 0 at once: nothing is left to value or to charge for.
+  // The integral follows even a survival probability that collapses within
+  // 1e-20 years, the fastest the checks let through, so a_x is positive; an
+  // annuity of 0 would leave nothing to value or to charge for.
   require(0 < a_x, "these Makeham parameters leave no chance of surviving at age x: lower B, c or x");
-  // By the attained age it may have underflowed too: the annuity there is 0
-  // and the reserve is the sum insured.
+  // At an attained age of up to 220 the annuity may be as small as 1e-38.
   V a_xt = unwrap(makeham_integral(A, B, c, x + t, delta));
 
   V A_bar = 1.0 - (delta * a_x);
