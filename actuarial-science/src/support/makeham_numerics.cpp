@@ -40,6 +40,16 @@ const Rule& gauss_legendre_rule() {
 
 constexpr int kMaxPanels = 4000;
 
+// A half-year panel across which the survival probability falls by more than
+// this factor is integrated on shorter pieces: the 10-point rule on the whole
+// panel is within 2e-14 of an exponential fall of 1e-3, but off by 5e-12 at a
+// fall of e^-10 and by 3e-6 at e^-25.
+constexpr double kSteepFall = 1e-3;
+
+// The cumulative force of mortality across one piece of a split panel: the
+// rule is exact to rounding on a fall of e^-2.
+constexpr double kPieceForce = 2.0;
+
 V survival(const V& A, const V& B, const V& c, const V& x, const V& t) {
   V u = (-A) * t;
   V v = B * pow(c, x);
@@ -61,6 +71,91 @@ V survival_within_reach(const V& A, const V& B, const V& c, const V& x, const V&
   }
 }
 
+// The law, the force of interest and what weighs the discounted survival
+// probability in the integrand: 1 for the annuity, the force of mortality
+// for the insurance.
+struct Integrand {
+  const V& A;
+  const V& B;
+  const V& c;
+  const V& x;
+  const V& delta;
+  bool by_force;
+};
+
+// A + B c^x c^s: c^s is the power the survival probability has just taken.
+V force(const Integrand& f, const V& s) { return f.A + (f.B * pow(f.c, f.x)) * pow(f.c, s); }
+
+// The 10-point rule on the panel [a, a + h].
+V rule_panel(const Integrand& f, const V& a, const V& h) {
+  const Rule& rule = gauss_legendre_rule();
+  V panel = 0.0;
+  for (std::size_t k = 0; k < rule.nodes.size(); ++k) {
+    V s = a + (h * (rule.nodes[k] + 1.0)) / 2.0;
+    V term = (rule.weights[k] * exp((-f.delta) * s)) * survival_within_reach(f.A, f.B, f.c, f.x, s);
+    if (f.by_force) term = term * force(f, s);
+    panel += term;
+  }
+  return (panel * h) / 2.0;
+}
+
+// The panel [a, a + h] where the survival probability collapses across it,
+// on pieces whose cumulative force is about kPieceForce, from `start`, the
+// discounted survival probability at a. Within the panel the survival
+// probability is taken relative to a, with expm1: pieces of 1/mu years keep
+// their digits where c^u - 1 would round them away. Pieces stop where the
+// integrand has fallen below 1e-18 of the integral, as the panels do.
+V split_panel(const Integrand& f, const V& a, const V& h, const V& start, const V& total) {
+  const Rule& rule = gauss_legendre_rule();
+  V log_c = log(f.c);
+  V age_force = (f.B * pow(f.c, f.x)) * pow(f.c, a);
+  V decay = f.delta + f.A;
+  auto integrand = [&](const V& u) {
+    V value = start * exp(-((decay * u) + (age_force * expm1(u * log_c)) / log_c));
+    return f.by_force ? value * (f.A + age_force * pow(f.c, u)) : value;
+  };
+  V panel = 0.0;
+  V u = 0.0;
+  while (u < h) {
+    V width = kPieceForce / (f.A + age_force * pow(f.c, u));
+    if (h - u < width) width = h - u;
+    V piece = 0.0;
+    for (std::size_t k = 0; k < rule.nodes.size(); ++k)
+      piece += rule.weights[k] * integrand(u + (width * (rule.nodes[k] + 1.0)) / 2.0);
+    panel += (piece * width) / 2.0;
+    u += width;
+    V at_end = integrand(u);
+    if (at_end == 0.0 || at_end < 1e-18 * (total + panel)) break;
+  }
+  return panel;
+}
+
+// Half-year panels from s = 0, ended at the first panel end where the
+// integrand is below 1e-18 of the integral so far, or is 0.
+V integral(const Integrand& f) {
+  V total = 0.0;
+  V a = 0.0;
+  V h = 0.5;
+  V start = 1.0;
+  double survival_at_start = 1.0;
+  for (int panel_count = 0; panel_count < kMaxPanels; ++panel_count) {
+    V b = a + h;
+    V survival_at_end = survival_within_reach(f.A, f.B, f.c, f.x, b);
+    V end = exp((-f.delta) * b) * survival_at_end;
+    bool steep = number_or_nan(survival_at_end) < survival_at_start * kSteepFall;
+    total += steep ? split_panel(f, a, h, start, total) : rule_panel(f, a, h);
+    a = b;
+    V at_end = f.by_force ? end * force(f, b) : end;
+    if (at_end < 1e-18 * total) return total;
+    // Past a discounted survival of 0 nothing more is added; without
+    // this the test above never holds while the total is still 0.
+    if (at_end == 0.0) return total;
+    start = end;
+    survival_at_start = number_or_nan(survival_at_end);
+  }
+  raise_value(kMakehamBeyondReach);
+}
+
 }  // namespace
 
 PyResult check_makeham_parameters(const V& A, const V& B, const V& c, const V& x, const V& t) {
@@ -80,27 +175,11 @@ PyResult makeham_survival(const V& A, const V& B, const V& c, const V& x, const 
 }
 
 PyResult makeham_integral(const V& A, const V& B, const V& c, const V& x, const V& delta) {
-  return run_body([&] {
-    const Rule& rule = gauss_legendre_rule();
-    V total = 0.0;
-    V a = 0.0;
-    V h = 0.5;
-    for (int panel_count = 0; panel_count < kMaxPanels; ++panel_count) {
-      V panel = 0.0;
-      for (std::size_t k = 0; k < rule.nodes.size(); ++k) {
-        V s = a + (h * (rule.nodes[k] + 1.0)) / 2.0;
-        panel += (rule.weights[k] * exp((-delta) * s)) * survival_within_reach(A, B, c, x, s);
-      }
-      total += (panel * h) / 2.0;
-      a += h;
-      V at_end = exp((-delta) * a) * survival_within_reach(A, B, c, x, a);
-      if (at_end < 1e-18 * total) return total;
-      // Past a discounted survival of 0 nothing more is added; without
-      // this the test above never holds while the total is still 0.
-      if (at_end == 0.0) return total;
-    }
-    raise_value(kMakehamBeyondReach);
-  });
+  return run_body([&] { return integral({A, B, c, x, delta, false}); });
+}
+
+PyResult makeham_insurance_integral(const V& A, const V& B, const V& c, const V& x, const V& delta) {
+  return run_body([&] { return integral({A, B, c, x, delta, true}); });
 }
 
 }  // namespace qv::act

@@ -30,10 +30,19 @@ PyResult makeham_survival(const body::V& A, const body::V& B, const body::V& c, 
 // delta = 0, the continuous life annuity at the force of interest delta
 // otherwise. A composite 10-point Gauss-Legendre rule on half-year panels,
 // ended at the first panel end where the discounted survival probability is
-// below 1e-18 of the integral so far, or is 0. Parameters whose survival
+// below 1e-18 of the integral so far, or is 0. A panel across which the
+// survival probability collapses (a force of mortality of more than about 14
+// a year) is integrated on pieces scaled to 1/mu. Parameters whose survival
 // probability outlives 2000 years are refused (kMakehamBeyondReach) rather
 // than answered with a truncated integral.
 PyResult makeham_integral(const body::V& A, const body::V& B, const body::V& c, const body::V& x,
                           const body::V& delta);
+
+// The same integral with the force of mortality at age x + s as a further
+// factor: the continuous whole life insurance at the force of interest delta,
+// for where 1 - delta times the annuity would cancel away its digits. Its
+// stopping test is on that integrand.
+PyResult makeham_insurance_integral(const body::V& A, const body::V& B, const body::V& c, const body::V& x,
+                                    const body::V& delta);
 
 }  // namespace qv::act

@@ -78,13 +78,51 @@ TEST(MakehamNumericsTest, IntegralAgreesWithAnIndependentQuadrature) {
   }
 }
 
-TEST(MakehamNumericsTest, IntegralStopsOnceTheSurvivalProbabilityIsZero) {
-  // Every survival probability underflows: the integral is 0.0 from the
-  // first panel, and the integration ends there rather than running on
-  // until c^s overflows (c = 1.43) or the panels run out (c = 1.2).
-  for (double c : {1.2, 1.43, 1.4999})
-    EXPECT_EQ(show(makeham_integral(F(0.0), F(0.099), F(c), F(120), F(0.0))), "0.0") << c;
-  EXPECT_EQ(show(makeham_integral(F(0.0), F(0.099), F(1.43), F(220), F(std::log1p(0.05)))), "0.0");
+// Survival that collapses within days, down to an underflow at every node of
+// the first half-year. References: 40-digit quadrature (mpmath.quad) split
+// at the scale 1/mu.
+TEST(MakehamNumericsTest, IntegralFollowsASurvivalCollapseWithinAPanel) {
+  const double d5 = std::log1p(0.05);
+  struct Case {
+    const char* label;
+    double A, B, c, x, delta, want;
+  } cases[] = {
+      {"mu 494", 0.0, 4e-4, 1.124, 120, 0.0, 0.00202246027498555},
+      {"mu 49", 0.0, 4e-5, 1.124, 120, 0.0, 0.0201817725600259},
+      {"mu 494, 5%", 0.0, 4e-4, 1.124, 120, d5, 0.00202226077317793},
+      {"Makeham, mu 1806", 0.05, 0.05, 1.3, 40, 0.0, 0.000553631514010017},
+      {"every node underflows", 0.0, 0.099, 1.49, 40, 0.0, 1.1937513127257e-6},
+      {"mu 3e8", 0.0, 0.099, 1.2, 120, 0.0, 3.18137804350765e-9},
+      {"mu 4e17", 0.0, 0.099, 1.43, 120, 0.0, 2.31227939737086e-18},
+      {"mu 1e20", 0.0, 0.099, 1.4999, 120, 0.0, 7.53161636453639e-21},
+      {"age 220, 5%", 0.0, 0.099, 1.43, 220, d5, 6.76762931692026e-34},
+      {"age 220, realistic law", 0.00022, 2.7e-06, 1.124, 220, d5, 2.51216166195998e-6},
+  };
+  for (const auto& c : cases) {
+    double got = as_double(makeham_integral(F(c.A), F(c.B), F(c.c), F(c.x), F(c.delta)));
+    EXPECT_NEAR(got, c.want, 1e-9 * c.want) << c.label;
+  }
+}
+
+TEST(MakehamNumericsTest, InsuranceIntegralIsOneLessTheDiscountedAnnuity) {
+  const double d5 = std::log1p(0.05);
+  struct Case {
+    const char* label;
+    double A, B, c, x, delta;
+  } cases[] = {
+      {"worked example", 0.00022, 2.7e-06, 1.124, 50, d5},
+      {"Gompertz at 0", 0.0, 0.0003, 1.07, 0, std::log1p(0.03)},
+      {"collapse within days", 0.0, 4e-4, 1.124, 120, d5},
+  };
+  for (const auto& c : cases) {
+    double a = as_double(makeham_integral(F(c.A), F(c.B), F(c.c), F(c.x), F(c.delta)));
+    double insurance = as_double(makeham_insurance_integral(F(c.A), F(c.B), F(c.c), F(c.x), F(c.delta)));
+    EXPECT_NEAR(insurance, 1.0 - c.delta * a, 1e-13) << c.label;
+  }
+  // Mortality that matters only after 1000 years, when v^s is 1e-24: the
+  // difference 1 - delta a would be rounding. Reference as above.
+  double light = as_double(makeham_insurance_integral(F(0.0), F(1e-200), F(1.49), F(0), F(d5)));
+  EXPECT_NEAR(light, 4.12347627892855e-25, 1e-9 * 4.12347627892855e-25);
 }
 
 TEST(MakehamNumericsTest, IntegralRefusesSurvivalBeyondItsReach) {
@@ -96,13 +134,17 @@ TEST(MakehamNumericsTest, IntegralRefusesSurvivalBeyondItsReach) {
   EXPECT_EQ(show(makeham_integral(F(0.0), F(1e-320), F(1.49), F(0), F(0.0))), kBeyondReach);
   // A small force of interest does not bring the discounted value down in time either.
   EXPECT_EQ(show(makeham_integral(F(0.0), F(1e-10), F(1.0000001), F(0), F(1e-6))), kBeyondReach);
+  // The annuity ends within 800 years, but mortality that matters only after
+  // 3000 years leaves the insurance beyond reach.
+  EXPECT_EQ(show(makeham_insurance_integral(F(0.0), F(1e-285), F(1.2337), F(28), F(std::log1p(0.05)))),
+            kBeyondReach);
 }
 
 TEST(MakehamNumericsTest, EveryPanelCostsItsRuntimeSteps) {
   // One panel: 14 steps per node, 4 to close the panel, 10 for the stopping
-  // test (here the survival probability is 0 at its end).
+  // test (here a force of interest of 100 ends the integral after it).
   std::uint64_t before = work_steps();
-  ASSERT_EQ(show(makeham_integral(F(0.0), F(0.099), F(1.2), F(120), F(0.0))), "0.0");
+  ASSERT_TRUE(makeham_integral(F(0.0), F(0.001), F(1.1), F(0), F(100.0)).ok());
   EXPECT_EQ(work_steps() - before, 154u);
 }
 
