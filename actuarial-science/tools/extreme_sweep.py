@@ -9,8 +9,9 @@ For each procedure, the first solved request of the topic's cases is the
 base; each input in turn is replaced by extreme values (subnormal and
 near-overflow numbers, zero, signs, each declared bound and its neighbours,
 lists at their length bounds and scaled to the extremes) while the others
-keep their base values; then every plain number input at once takes each
-extreme number. Prints one line per INTERNAL_ERROR and a count; the
+keep their base values; a table also takes each extreme in one cell at a
+time among its ordinary ones; then every plain number input at once takes
+each extreme number. Prints one line per INTERNAL_ERROR and a count; the
 exit status is 1 when there is any.
 """
 import json
@@ -54,11 +55,49 @@ def list_variants(base, spec):
     return out
 
 
+# The magnitudes one cell of a table takes among ordinary ones.
+CELL_EXTREMES = [5e-324, 2.2250738585072014e-308, 1e-300, 1e300, 1e308, 1.7976931348623157e308]
+
+# A table of more cells than this takes single extremes only in its first row,
+# its first column and its latest diagonal.
+MAX_SWEPT_CELLS = 100
+
+
+def as_matrix(base):
+    if isinstance(base, str) and base.lstrip().startswith("["):
+        try:
+            base = json.loads(base)
+        except ValueError:
+            pass
+    return base if isinstance(base, list) and base and isinstance(base[0], list) else [[1.0, 2.0], [3.0, 4.0]]
+
+
+def swept_cells(base):
+    rows, cols = len(base), len(base[0])
+    cells = [(i, j) for i in range(rows) for j in range(cols)]
+    if len(cells) <= MAX_SWEPT_CELLS:
+        return cells
+    return [(i, j) for i, j in cells if i == 0 or j == 0 or i + j == rows - 1]
+
+
+def single_cell_variants(base):
+    """One cell at an extreme (either sign), every other cell as it was."""
+    out = []
+    for i, j in swept_cells(base):
+        for x in CELL_EXTREMES:
+            for signed in (x, -x):
+                m = [list(row) for row in base]
+                m[i][j] = signed
+                out.append(m)
+    return out
+
+
 def matrix_variants(base):
-    base = base if isinstance(base, list) and base and isinstance(base[0], list) else [[1.0, 2.0], [3.0, 4.0]]
+    base = as_matrix(base)
     out = []
     for x in NUMBERS:
         out.append([[c * x if isinstance(c, (int, float)) else x for c in row] for row in base])
+    out += single_cell_variants(base)
     out.append([[0.0] * len(base[0]) for _ in base])
     out.append([[1.0]])
     out.append([row[:1] for row in base])

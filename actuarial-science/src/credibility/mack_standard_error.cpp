@@ -4,6 +4,7 @@
 
 #include "credibility/bounded_square.hpp"
 #include "credibility/development_factors.hpp"
+#include "credibility/development_quotient.hpp"
 #include "credibility/loss_triangle.hpp"
 #include "support/body_idiom.hpp"
 
@@ -75,20 +76,23 @@ V projected_square(const V& T, const V& ldf, std::int64_t n) {
 }
 
 // mse_i = Q[i][N - 1]^2 sum over the unknown ages of sigma_k^2 / f_k^2 (1 / Q[i][k] + 1 / S_k).
-V reserve_mse(const V& Q, const V& sigma2, const V& ldf, const V& S, std::int64_t n, std::int64_t row) {
+// A factor far below 1 has a square, and makes projected amounts, that the
+// doubles may lose to 0.
+V reserve_mse(const V& T, const V& Q, const V& sigma2, const V& ldf, const V& S, std::int64_t n, std::int64_t row) {
   const V i(row);
   V t = 0.0;
   for (std::int64_t age = n - 1 - row; age <= n - 2; ++age) {
     const V k(age);
     V f = ldf[k];
-    t += (sigma2[k] / (f * f)) * (1.0 / Q[i][k] + 1.0 / S[k]);
+    t += development_quotient(sigma2[k], f * f, T) * (development_quotient(1.0, Q[i][k], T) + 1.0 / S[k]);
   }
   return bounded_square(Q[i][V(n - 1)]) * t;
 }
 
 // The covariance term of origin year i with all later ones:
 // Q[i][N - 1] (sum of their ultimates) sum over its unknown ages of 2 sigma_k^2 / f_k^2 / S_k.
-V covariance_term(const V& Q, const V& sigma2, const V& ldf, const V& S, std::int64_t n, std::int64_t row) {
+V covariance_term(const V& T, const V& Q, const V& sigma2, const V& ldf, const V& S, std::int64_t n,
+                  std::int64_t row) {
   const V i(row);
   const V last(n - 1);
   V later_ultimates = 0.0;
@@ -97,7 +101,7 @@ V covariance_term(const V& Q, const V& sigma2, const V& ldf, const V& S, std::in
   for (std::int64_t age = n - 1 - row; age <= n - 2; ++age) {
     const V k(age);
     V f = ldf[k];
-    t += ((2.0 * sigma2[k]) / (f * f)) / S[k];
+    t += development_quotient(2.0 * sigma2[k], f * f, T) / S[k];
   }
   return (Q[i][last] * later_ultimates) * t;
 }
@@ -115,10 +119,10 @@ V act_mack_standard_error(const V& T) {
   V Q = projected_square(T, ldf, n);
 
   V mse = list({});
-  for (std::int64_t row = 0; row < n; ++row) append(mse, reserve_mse(Q, sigma2, ldf, S, n, row));
+  for (std::int64_t row = 0; row < n; ++row) append(mse, reserve_mse(T, Q, sigma2, ldf, S, n, row));
   V total = 0.0;
   for (std::int64_t row = 0; row < n; ++row) {
-    total += mse[V(row)] + covariance_term(Q, sigma2, ldf, S, n, row);
+    total += mse[V(row)] + covariance_term(T, Q, sigma2, ldf, S, n, row);
   }
 
   V se = list({});

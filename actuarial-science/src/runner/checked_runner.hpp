@@ -13,6 +13,10 @@ namespace qv::act {
 // The refusal of outputs that hold an infinite or NaN float.
 inline constexpr std::string_view kUnrepresentableResult = "the result is too large to represent for these inputs";
 
+// The refusal of a computation that would divide by a value that underflowed
+// to zero: the quotient, and what follows from it, cannot be represented.
+inline constexpr std::string_view kUnderflowedValue = "an intermediate value is too small to represent for these inputs";
+
 // `first` is the body's result on the inputs `symbols` fetched from `args`.
 // A Value error becomes Rejected with its text; any other error, or a result
 // that is not a dict, NoAnswer. A dict whose outputs hold a float that is not
