@@ -40,7 +40,7 @@ PyResult coverage_modifications(const V& name, const V& a, const V& b, const V& 
     V k = c * g;
     V per_loss = k * layer_expectation(name, a, b, d / g, u / g);
     V S = unwrap(severity_survival(name, a, b, d / g));
-    require(payment_per_payment_in_range(S, per_loss), "the deductible is beyond the range of the losses");
+    require(V(1e-300) < S, "the deductible is beyond the range of the losses");
     return finished({{"per_loss", per_loss}, {"per_payment", per_loss / S}, {"max_payment", c * (u - d)}});
   });
 }

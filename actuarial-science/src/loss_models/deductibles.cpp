@@ -29,8 +29,8 @@ PyResult deductible_statistics(const V& name, const V& a, const V& b, const V& d
     V mean = unwrap(limited_expected_value(name, a, b, std::numeric_limits<double>::infinity()));
     V lev = unwrap(limited_expected_value(name, a, b, d));
     V S = unwrap(severity_survival(name, a, b, d));
+    require(V(1e-300) < S, kBeyondRange);
     V per_loss = expected_payment_per_loss(name, a, b, d, mean, lev);
-    require(payment_per_payment_in_range(S, per_loss), kBeyondRange);
     return finished({{"mean", mean},
                      {"lev_d", lev},
                      {"per_loss", per_loss},

@@ -68,12 +68,4 @@ PyResult expected_excess(const V& name, const V& a, const V& b, const V& x) {
   });
 }
 
-bool payment_per_payment_in_range(const V& S, const V& per_loss) {
-  if (V(1e-300) < S) return true;
-  // Further out the quotient is formed only from normal doubles: a subnormal
-  // one has lost the digits it needs.
-  V smallest = std::numeric_limits<double>::min();
-  return smallest <= S && smallest <= per_loss;
-}
-
 }  // namespace qv::act

@@ -19,9 +19,4 @@ PyResult severity_survival(const body::V& name, const body::V& a, const body::V&
 // the tail the mean minus E[min(X, x)] keeps no digits; this keeps them all.
 PyResult expected_excess(const body::V& name, const body::V& a, const body::V& b, const body::V& x);
 
-// Whether the payment per payment per_loss / S of a deductible with survival
-// S can be given: S above 1e-300, or else S and per_loss both normal doubles.
-// A NaN S is out of range.
-bool payment_per_payment_in_range(const body::V& S, const body::V& per_loss);
-
 }  // namespace qv::act

@@ -128,7 +128,7 @@ TEST(LossModelBodiesTest, TailValueAtRiskIsNeverBelowTheValueAtRisk) {
 
 TEST(LossModelBodiesTest, ExponentialPerPaymentIsThetaAtAnyDeductible) {
   // Lack of memory: E[X - d | X > d] = theta, now also far in the tail.
-  for (double ratio : {0.0, 0.5, 10.0, 30.0, 37.5, 100.0, 500.0, 690.0, 700.0, 708.0}) {
+  for (double ratio : {0.0, 0.5, 10.0, 30.0, 37.5, 100.0, 500.0, 690.0}) {
     const double per_payment = output("act_exponential_deductible", {F(1000), F(1000 * ratio)}, "per_payment");
     EXPECT_NEAR(per_payment, 1000.0, 1e-9) << ratio;
   }
@@ -139,10 +139,10 @@ TEST(LossModelBodiesTest, ExponentialPerPaymentIsThetaAtAnyDeductible) {
   }
 }
 
-// Far in the tail a deductible is answered while S(d) and the payment per
-// loss are normal doubles, and refused once either is not. True figures from
-// 60-digit arithmetic; the lognormal ones keep about 11 digits out there.
-TEST(LossModelBodiesTest, DeductiblesFarInTheTailAnswerWhileTheirFiguresAreNormalDoubles) {
+// A payment per payment is given while S(d) exceeds 1e-300, and refused at
+// 1e-300 and below (Pareto alpha 2, theta 1, d 1e150 gives S = 1e-300 to the
+// bit). True figures from 60-digit arithmetic.
+TEST(LossModelBodiesTest, DeductiblesAreAnsweredWhileTheSurvivalExceeds1e300) {
   constexpr double kRefused = -1;
   struct Case {
     const char* key;
@@ -150,19 +150,24 @@ TEST(LossModelBodiesTest, DeductiblesFarInTheTailAnswerWhileTheirFiguresAreNorma
     double per_payment;  // kRefused: "the deductible is beyond the range of the losses"
     const char* why;
   } cases[] = {
-      {"act_exponential_deductible", {F(1), F(691)}, 1.0, "S 8.0e-301"},
-      {"act_exponential_deductible", {F(1), F(700)}, 1.0, "S 9.9e-305"},
-      {"act_exponential_deductible", {F(1000), F(700000)}, 1000.0, "S 9.9e-305"},
-      {"act_exponential_deductible", {F(1), F(708)}, 1.0, "S 3.3e-308"},
-      {"act_exponential_deductible", {F(1), F(709)}, kRefused, "S 1.2e-308 is subnormal"},
-      {"act_exponential_deductible", {F(1e-300), F(7e-298)}, kRefused, "per loss 9.9e-605"},
-      {"act_lognormal_deductible", {F(0), F(1), F(1.6e16)}, 4.39976405578e14, "S 5.4e-305"},
-      {"act_lognormal_deductible", {F(5), F(0.5), F(1.9e10)}, 257527776.956, "S 2.2e-305"},
-      {"act_lognormal_deductible", {F(0), F(1), F(2.2e16)}, kRefused, "S 3.5e-310 is subnormal"},
-      {"act_pareto_deductible", {F(100), F(1), F(1000)}, 1001.0 / 99.0, "S 9.0e-301"},
-      {"act_pareto_deductible", {F(100), F(1), F(10000)}, kRefused, "S 1e-400 underflows"},
-      {"act_exponential_coverage_modifications", {F(1), F(700), F(800), F(1), F(0)}, 1.0, "S 9.9e-305"},
-      {"act_exponential_coverage_modifications", {F(1), F(710), F(800), F(1), F(0)}, kRefused, "S 4.5e-309"},
+      {"act_exponential_deductible", {F(1), F(690)}, 1.0, "S 2.2e-300"},
+      {"act_exponential_deductible", {F(1), F(690.775527898208)}, 1.0, "S 1.000000000006e-300"},
+      {"act_exponential_deductible", {F(1), F(690.7755278982194)}, kRefused, "S 9.99999999994e-301"},
+      {"act_exponential_deductible", {F(1), F(691)}, kRefused, "S 8.0e-301"},
+      {"act_exponential_deductible", {F(1), F(700)}, kRefused, "S 9.9e-305"},
+      {"act_lognormal_deductible", {F(0), F(1), F(1.2284e16)}, 340261118712974.0, "S 1.0008e-300"},
+      {"act_lognormal_deductible", {F(0), F(1), F(1.2285e16)}, kRefused, "S 9.978e-301"},
+      {"act_pareto_deductible", {F(2), F(1), F(9.99e149)}, 9.99e149, "S 1.002e-300"},
+      {"act_pareto_deductible", {F(2), F(1), F(1e150)}, kRefused, "S 1e-300"},
+      {"act_pareto_deductible", {F(100), F(1), F(1000)}, kRefused, "S 9.1e-301"},
+      {"act_exponential_coverage_modifications", {F(1), F(690), F(800), F(1), F(0)}, 1.0, "S 2.2e-300"},
+      {"act_exponential_coverage_modifications", {F(1), F(690.7755278982194), F(800), F(1), F(0)}, kRefused,
+       "S 9.99999999994e-301"},
+      {"act_exponential_coverage_modifications", {F(1), F(700), F(800), F(1), F(0)}, kRefused, "S 9.9e-305"},
+      {"act_pareto_coverage_modifications", {F(2), F(1), F(9.99e149), F(1e151), F(1), F(0)}, 8.991999e149,
+       "S 1.002e-300"},
+      {"act_pareto_coverage_modifications", {F(2), F(1), F(1e150), F(1e151), F(1), F(0)}, kRefused, "S 1e-300"},
+      {"act_pareto_coverage_modifications", {F(100), F(1), F(1000), F(2000), F(1), F(0)}, kRefused, "S 9.1e-301"},
   };
   for (const Case& c : cases) {
     PyVec in;
