@@ -13,9 +13,7 @@
 //   engine-cli ask '<question>'           prints the ask answer JSON
 //   engine-cli ask -                      one question per line on standard
 //                                         input (plain text), one answer per line
-#include <unistd.h>
-
-#include <cerrno>
+// A failed read or write is told on standard error and ends with status 1.
 #include <charconv>
 #include <cstddef>
 #include <iostream>
@@ -30,6 +28,7 @@
 #include "lib/engine_search.hpp"
 #include "line_splitter.hpp"
 #include "model/model.hpp"
+#include "standard_streams.hpp"
 
 namespace {
 
@@ -58,17 +57,6 @@ std::optional<std::size_t> read_count(std::string_view text) {
   return n;
 }
 
-// Writes all of `text` to standard output.
-bool write_all(std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t n = ::write(STDOUT_FILENO, text.data(), text.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
 // Answers each line of standard input (split at "\n", a last line without
 // one included) with `answer(line, out)`, which appends the answer and its
 // line end to `out`. The answers to what one read brought are written
@@ -82,24 +70,27 @@ int answer_lines(Answer answer) {
   std::string out;
   const auto answer_into_out = [&](std::string_view line) { answer(line, out); };
   for (;;) {
-    const ssize_t n = ::read(STDIN_FILENO, lines.room(kChunk), kChunk);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    lines.take(static_cast<std::size_t>(n), answer_into_out);
-    if (!write_all(out)) return 1;
+    const std::optional<std::size_t> n = qv::act::read_stdin(lines.room(kChunk), kChunk);
+    if (!n) return qv::act::kStreamFailed;
+    if (*n == 0) break;
+    lines.take(*n, answer_into_out);
+    if (!qv::act::write_stdout(out)) return qv::act::kStreamFailed;
     out.clear();
   }
   lines.finish(answer_into_out);
-  return write_all(out) ? 0 : 1;
+  return qv::act::write_stdout(out) ? 0 : qv::act::kStreamFailed;
+}
+
+// Writes one answer and its line end.
+int write_line(std::string answer) {
+  answer += '\n';
+  return qv::act::write_stdout(answer) ? 0 : qv::act::kStreamFailed;
 }
 
 // One answer for the argument, or one per line of standard input for "-".
 template <class Answer>
 int answer_each(std::string_view argument, Answer answer) {
-  if (argument != "-") {
-    std::cout << answer(argument) << '\n' << std::flush;
-    return 0;
-  }
+  if (argument != "-") return write_line(answer(argument));
   return answer_lines([&](std::string_view line, std::string& out) {
     out += answer(line);
     out += '\n';
@@ -109,10 +100,7 @@ int answer_each(std::string_view argument, Answer answer) {
 int compute(const std::vector<std::string_view>& args) {
   if (args.size() != 1) return usage();
   const qv::Pack& model = qv::act::model_accessor().pack;
-  if (args[0] != "-") {
-    std::cout << qv::engine_compute(model, args[0]) << '\n' << std::flush;
-    return 0;
-  }
+  if (args[0] != "-") return write_line(qv::engine_compute(model, args[0]));
   // Each answer is written straight into the output buffer.
   return answer_lines([&](std::string_view request, std::string& out) {
     qv::engine_compute(model, request, out);
@@ -157,15 +145,19 @@ int ask(const std::vector<std::string_view>& args) {
   });
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc < 2) return usage();
-  const std::string_view command = argv[1];
-  const std::vector<std::string_view> args(argv + 2, argv + argc);
+int run(std::string_view command, const std::vector<std::string_view>& args) {
   if (command == "compute") return compute(args);
   if (command == "figures") return figures(args);
   if (command == "search") return search(args);
   if (command == "ask") return ask(args);
   return usage();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return usage();
+  const int status = run(argv[1], std::vector<std::string_view>(argv + 2, argv + argc));
+  if (status != 0) return status;
+  return qv::act::close_stdout() ? 0 : qv::act::kStreamFailed;
 }
