@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "num/decimal_double.hpp"
+#include "text/ascii_digit.hpp"
 #include "text/unicode.hpp"
 
 namespace qv::desk {

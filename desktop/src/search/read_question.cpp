@@ -8,6 +8,7 @@
 #include "lib/engine_search.hpp"
 #include "model/model.hpp"
 #include "search/search_capabilities.hpp"
+#include "text/ascii_digit.hpp"
 #include "text/unicode.hpp"
 
 namespace qv::desk {
