@@ -28,7 +28,7 @@ struct Pack {
   std::vector<Procedure> procedures;
   std::vector<JsonValue> forms;  // the documented questions, as stored
   JsonValue terms;               // the reader's vocabulary, as stored
-  std::unordered_map<std::string, QuantityKind> kinds;
+  QuantityKinds kinds;
   std::unordered_map<std::string, Label> labels;  // phrase to kind and role
   // Empty after loading; the model sets it once it has the Pack.
   NativeFn native = nullptr;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <variant>
 
+#include "pack/kind_unit.hpp"
 #include "text/join_texts.hpp"
 
 namespace qv {
@@ -93,7 +94,7 @@ std::string explain_outcome(const std::vector<RelationSymbol>& symbols, const Qu
   Subject s;
   s.desc = symbol->desc.empty() ? display_name(symbol->kind) : symbol->desc;
   s.name = symbol->name;
-  s.unit = kind_unit_text(kinds, symbol->kind);
+  s.unit = kind_unit(kinds, symbol->kind);
   if (s.unit == "1") s.unit.clear();
   s.sign_phrase = sign_phrase(symbol->sign);
   return std::visit(Explainer{s, given, outcome.name}, outcome.result);
