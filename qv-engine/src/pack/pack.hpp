@@ -3,6 +3,7 @@
 // thread.
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "json/json.hpp"
@@ -15,8 +16,13 @@ namespace qv {
 
 // What a phrase of the question language names: a kind and a role tag.
 struct Label {
+  Label() = default;
+  Label(std::string kind_name, std::string role_text)
+      : kind(std::move(kind_name)), role(std::move(role_text)), role_kind(symbol_role_named(role)) {}
+
   std::string kind;
   std::string role;
+  SymbolRole role_kind = SymbolRole::Plain;  // what `role` is, read once
   friend bool operator==(const Label&, const Label&) = default;
 };
 
