@@ -6,9 +6,9 @@
 
 #include "engine/error_answers.hpp"
 #include "engine/outcome.hpp"
+#include "num/log10_parts.hpp"
 #include "num/number_print.hpp"
 #include "pack/kind_unit.hpp"
-#include "pymath/math_module.hpp"
 #include "relation/answer_parts.hpp"
 #include "relation/explain_outcome.hpp"
 #include "engine/inputs_in_base_units.hpp"
