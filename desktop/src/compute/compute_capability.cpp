@@ -10,6 +10,7 @@
 #include "lib/engine_compute.hpp"
 #include "num/decimal_double.hpp"
 #include "text/ascii_case.hpp"
+#include "text/ascii_digit.hpp"
 #include "text/unicode.hpp"
 
 namespace qv::desk {

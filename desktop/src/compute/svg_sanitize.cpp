@@ -2,10 +2,11 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 #include "num/decimal_double.hpp"
+#include "num/number_print.hpp"
+#include "text/ascii_digit.hpp"
 #include "text/unicode.hpp"
 
 namespace qv::desk {
@@ -124,9 +125,7 @@ std::optional<std::pair<double, double>> clip_line(Point p, Point q) {
 }  // namespace
 
 std::string short_decimal(double d) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.2f", d);
-  std::string s(buf);
+  std::string s = format_fixed(d, 2);
   while (!s.empty() && s.back() == '0') s.pop_back();
   while (!s.empty() && s.back() == '.') s.pop_back();
   return s;

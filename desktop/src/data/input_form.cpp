@@ -3,6 +3,7 @@
 #include "data/manifest.hpp"
 #include "model/model.hpp"
 #include "model/model_entry.hpp"
+#include "pack/kind_unit.hpp"
 
 namespace qv::desk {
 
@@ -97,11 +98,6 @@ std::optional<CapabilityForm> build_form_from(const Pack& pack, const Manifest& 
   form->key = std::string(capability);
   form->model = std::string(act::actuarial_science_entry().id);
   return form;
-}
-
-std::string kind_unit(const std::unordered_map<std::string, QuantityKind>& kinds, std::string_view kind) {
-  auto it = kinds.find(std::string(kind));
-  return it == kinds.end() ? std::string() : it->second.unit;
 }
 
 }  // namespace qv::desk

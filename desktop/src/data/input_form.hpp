@@ -4,12 +4,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "data/manifest.hpp"
 #include "pack/pack.hpp"
-#include "pack/quantity_kind.hpp"
 
 namespace qv::desk {
 
@@ -40,8 +38,5 @@ std::optional<CapabilityForm> build_form(std::string_view capability);
 
 // The same from a given model data and manifest.
 std::optional<CapabilityForm> build_form_from(const Pack& pack, const Manifest& manifest, std::string_view capability);
-
-// The canonical unit of a quantity kind; empty for a kind the table lacks.
-std::string kind_unit(const std::unordered_map<std::string, QuantityKind>& kinds, std::string_view kind);
 
 }  // namespace qv::desk

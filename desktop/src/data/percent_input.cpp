@@ -1,10 +1,10 @@
 #include "data/percent_input.hpp"
 
+#include "text/ascii_digit.hpp"
+
 namespace qv::desk {
 
 namespace {
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The digits with the decimal point two places further left, without
 // needless zeros: ("95", 2) gives "0.95", ("1000", 4) gives "10".
@@ -29,7 +29,7 @@ std::string hundredth(const std::string& digits, std::ptrdiff_t point) {
 
 bool offers_percent(std::string_view label) {
   for (std::size_t i = 1; i < label.size(); ++i)
-    if (label[i] == '%' && is_digit(label[i - 1])) return true;
+    if (label[i] == '%' && is_ascii_digit(label[i - 1])) return true;
   return false;
 }
 
@@ -39,7 +39,7 @@ std::optional<std::string> percent_as_fraction(std::string_view text) {
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) sign = text[i++] == '-' ? "-" : "";
   std::string digits;
   std::ptrdiff_t point = -1;
-  for (; i < text.size() && (is_digit(text[i]) || (text[i] == '.' && point < 0)); ++i) {
+  for (; i < text.size() && (is_ascii_digit(text[i]) || (text[i] == '.' && point < 0)); ++i) {
     if (text[i] == '.')
       point = static_cast<std::ptrdiff_t>(digits.size());
     else

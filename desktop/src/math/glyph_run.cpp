@@ -2,6 +2,7 @@
 #include <unicode/utf8.h>
 
 #include "math/math_layout.hpp"
+#include "text/ascii_digit.hpp"
 
 namespace qv::desk::math {
 
@@ -24,7 +25,7 @@ bool in_set(UChar32 c, std::u32string_view set) { return set.find(static_cast<ch
 
 float glyph_ascent_em(std::string_view text) {
   const bool tall = any_char(text, [](UChar32 c) {
-    return u_isUUppercase(c) || (c >= '0' && c <= '9') || in_set(c, U"bdfhklt()[]{}|/∑∏∫√‖⌊⌋⌈⌉ℓ∂");
+    return u_isUUppercase(c) || is_ascii_digit(c) || in_set(c, U"bdfhklt()[]{}|/∑∏∫√‖⌊⌋⌈⌉ℓ∂");
   });
   return tall ? 0.74f : 0.54f;
 }

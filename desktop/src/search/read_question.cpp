@@ -2,12 +2,13 @@
 
 #include <cstdlib>
 
-#include "engine/outcome.hpp"
+#include "engine/outcome_code.hpp"
 #include "json/json.hpp"
 #include "lib/engine_ask.hpp"
 #include "lib/engine_search.hpp"
 #include "model/model.hpp"
 #include "search/search_capabilities.hpp"
+#include "text/ascii_digit.hpp"
 #include "text/unicode.hpp"
 
 namespace qv::desk {
@@ -100,9 +101,9 @@ Reading build_reading(std::string_view question, const JsonValue& answer, const 
     if (!listed) r.alternatives.push_back(std::move(hit));
   }
   if (r.alternatives.size() > kMostHits) r.alternatives.resize(kMostHits);
-  r.outcome = text_of(&answer, "outcome");
+  r.outcome = OutcomeCode::read(text_of(&answer, "outcome"));
   const JsonValue* solved = answer.find("answer");
-  r.answered = outcome_named(r.outcome) != Outcome::Ambiguous && solved && !solved->is_null();
+  r.answered = r.outcome != Outcome::Ambiguous && solved && !solved->is_null();
   r.hit = catalogue_hit(kModel, capability, text_of(&answer, "name"), "", score);
   r.message = text_of(&answer, "message");
   if (const JsonValue* needs = answer.find("needs"); needs && needs->is_array()) {
@@ -116,7 +117,7 @@ Reading build_reading(std::string_view question, const JsonValue& answer, const 
 NotRead build_not_read(std::string_view question, const JsonValue& answer) {
   NotRead n;
   n.hits = alternative_hits(answer);
-  if (outcome_named(text_of(&answer, "outcome")) == Outcome::Ambiguous) n.message = text_of(&answer, "message");
+  if (OutcomeCode::read(text_of(&answer, "outcome")) == Outcome::Ambiguous) n.message = text_of(&answer, "message");
   if (n.hits.empty()) n.hits = search_capabilities(question, kMostHits);
   if (n.hits.size() > kMostHits) n.hits.resize(kMostHits);
   if (n.message.empty()) {

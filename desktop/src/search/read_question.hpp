@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/outcome_code.hpp"
 #include "json/json.hpp"
 #include "search/search_hit.hpp"
 
@@ -23,7 +24,7 @@ struct Reading {
   SearchHit hit;
   std::vector<ReadInput> inputs;
   std::vector<SearchHit> alternatives;  // at most 6
-  std::string outcome;
+  OutcomeCode outcome;
   std::string message;
   std::vector<std::string> needs;
   std::optional<std::string> target;

@@ -5,6 +5,7 @@
 
 #include "data/formula_tree.hpp"
 #include "math/math_layout.hpp"
+#include "text/ascii_digit.hpp"
 
 namespace qv::desk {
 
@@ -20,7 +21,7 @@ std::string shortest_positional(float value) {
   const auto e = text.find('e');
   std::string digits;
   for (char c : text.substr(0, e))
-    if (c >= '0' && c <= '9') digits += c;
+    if (is_ascii_digit(c)) digits += c;
   const int exponent = std::stoi(text.substr(e + 1));
   const bool negative = text[0] == '-';
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();

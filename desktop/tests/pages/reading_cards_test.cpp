@@ -50,7 +50,7 @@ TEST(CloneReading, CopiesEveryPart) {
   r.message = "Give the rate.";
   r.needs = {"i"};
   r.target = "v";
-  r.outcome = "NEEDS_INPUT";
+  r.outcome = qv::Outcome::NeedsInput;
   const qv::desk::Reading copy = clone_reading(r);
   EXPECT_EQ(ids(copy.alternatives), ids(r.alternatives));
   EXPECT_EQ(copy.inputs[0].unit, "USD");

@@ -20,7 +20,7 @@ TEST(ReadQuestion, WorkedExampleReadsAsItsCapability) {
   EXPECT_EQ(reading.hit.capability, "act_accumulated_value");
   EXPECT_EQ(reading.hit.name, "Accumulated and present value of a single amount");
   EXPECT_EQ(reading.hit.topic, "Interest theory");
-  EXPECT_EQ(reading.outcome, "SOLVED");
+  EXPECT_EQ(reading.outcome, Outcome::Solved);
   EXPECT_TRUE(reading.answered);
   EXPECT_GT(reading.hit.score, 0.0f);
   ASSERT_EQ(reading.inputs.size(), 3u);
@@ -64,7 +64,7 @@ TEST(ReadQuestion, ReadingFromAnAskAnswer) {
   EXPECT_EQ(reading.hit.capability, "act_accumulated_value");
   EXPECT_EQ(reading.hit.score, 0.0f);  // "q" finds nothing
   EXPECT_FALSE(reading.answered);
-  EXPECT_EQ(reading.outcome, "NEEDS_INPUT");
+  EXPECT_EQ(reading.outcome, Outcome::NeedsInput);
   EXPECT_EQ(reading.message, "m");
   EXPECT_EQ(reading.needs, (std::vector<std::string>{"t", "i"}));
   EXPECT_EQ(reading.target, "AV");

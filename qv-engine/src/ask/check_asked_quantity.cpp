@@ -14,6 +14,7 @@
 #include "ask/stop_words.hpp"
 #include "ask/tokenize_question.hpp"
 #include "ask/value_context.hpp"
+#include "text/ascii_digit.hpp"
 #include "text/unicode.hpp"
 
 namespace qv::ask {
@@ -226,7 +227,7 @@ bool capitalised_word(const Token& t, bool needs_letter) {
   for (std::size_t pos = 0; pos < t.raw.size();) {
     const char32_t c = utf8_next(t.raw, pos);
     ++count;
-    const bool digit = c >= U'0' && c <= U'9';
+    const bool digit = is_ascii_digit(c);
     if (!digit && !is_upper_case(c)) return false;
     letter = letter || !digit;
   }

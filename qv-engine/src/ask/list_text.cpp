@@ -5,6 +5,7 @@
 
 #include "ask/form_token_tests.hpp"
 #include "num/float_text.hpp"
+#include "text/ascii_digit.hpp"
 #include "text/unicode.hpp"
 
 namespace qv::ask {
@@ -12,7 +13,7 @@ namespace qv::ask {
 namespace {
 
 bool is_number_char(char32_t c) {
-  return (c >= U'0' && c <= U'9') || c == U'+' || c == U'-' || c == U'.' || c == U'e' || c == U'E';
+  return is_ascii_digit(c) || c == U'+' || c == U'-' || c == U'.' || c == U'e' || c == U'E';
 }
 
 void skip_white_space(std::u32string_view chars, std::size_t& pos) {

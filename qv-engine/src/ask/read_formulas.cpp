@@ -93,7 +93,7 @@ QuestionReading read_question(const Pack& model, std::span<const Token> tokens) 
 const RelationSymbol* asked_symbol(const Relation& r, const AskedLabel& label, const WordSet& asked) {
   std::vector<std::pair<std::size_t, const RelationSymbol*>> matching;
   for (const RelationSymbol& s : r.symbols)
-    if (s.kind == label.kind && (label.role == "plain" || s.role == label.role))
+    if (s.kind == label.kind && (label.role_kind == SymbolRole::Plain || s.role == label.role))
       matching.emplace_back(count_common_words(asked, index_word_set(s.desc)), &s);
   if (matching.empty()) return nullptr;
   if (matching.size() == 1) return matching.front().second;

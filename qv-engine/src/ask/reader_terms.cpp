@@ -88,7 +88,7 @@ std::optional<AskedLabel> find_asked_label(const Words& asked, const Labels& lab
     const Label& label = entry->second;
     if (words.size() > best_length) {
       best_length = words.size();
-      best = AskedLabel{label.kind, label.role, std::move(words)};
+      best = AskedLabel{label.kind, label.role, label.role_kind, std::move(words)};
       ambiguous = false;
     } else if (label.kind != best->kind || label.role != best->role) {
       ambiguous = true;

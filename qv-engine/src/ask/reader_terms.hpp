@@ -22,6 +22,7 @@ using Labels = std::unordered_map<std::string, Label>;
 struct AskedLabel {
   std::string kind;
   std::string role;
+  SymbolRole role_kind = SymbolRole::Plain;
   Words words;  // the phrase words of the label's phrase
 };
 

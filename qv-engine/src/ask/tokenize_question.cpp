@@ -5,6 +5,7 @@
 #include "ask/question_chars.hpp"
 #include "num/decimal_double.hpp"
 #include "num/decimal_text.hpp"
+#include "text/ascii_digit.hpp"
 #include "text/unicode.hpp"
 
 namespace qv::ask {
@@ -50,10 +51,8 @@ std::string to_utf8(const Chars& chars, std::size_t begin, std::size_t end) {
   return out;
 }
 
-bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
-
 bool is_ascii_alnum(char32_t c) {
-  return is_digit(c) || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+  return is_ascii_digit(c) || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
 }
 
 class Tokenizer {
@@ -135,7 +134,7 @@ class Tokenizer {
   static bool is_list_number(const Chars& piece) {
     std::string ascii;
     for (char32_t c : piece) {
-      if (!is_digit(c) && c != U'+' && c != U'-' && c != U'.' && c != U'e' && c != U'E') return false;
+      if (!is_ascii_digit(c) && c != U'+' && c != U'-' && c != U'.' && c != U'e' && c != U'E') return false;
       ascii += char(c);
     }
     return is_decimal_text(ascii);
@@ -161,7 +160,7 @@ class Tokenizer {
   bool sign_taken() const {
     const char32_t c = s_[p_];
     if (c != U'+' && c != U'-') return false;
-    const bool digit_next = is_digit(at(p_ + 1)) || (at(p_ + 1) == U'.' && is_digit(at(p_ + 2)));
+    const bool digit_next = is_ascii_digit(at(p_ + 1)) || (at(p_ + 1) == U'.' && is_ascii_digit(at(p_ + 2)));
     if (!digit_next) return false;
     if (p_ == 0) return true;
     const char32_t prev = s_[p_ - 1];
@@ -171,18 +170,18 @@ class Tokenizer {
   bool number(bool space_before) {
     const std::size_t s = sign_taken() ? 1 : 0;
     const char32_t c = s_[p_];
-    if (!(is_digit(c) || s == 1 || (c == U'.' && is_digit(at(p_ + 1))))) return false;
+    if (!(is_ascii_digit(c) || s == 1 || (c == U'.' && is_ascii_digit(at(p_ + 1))))) return false;
     std::size_t e = p_ + s;
-    while (is_digit(at(e))) ++e;
-    if (at(e) == U'.' && is_digit(at(e + 1))) {
+    while (is_ascii_digit(at(e))) ++e;
+    if (at(e) == U'.' && is_ascii_digit(at(e + 1))) {
       ++e;
-      while (is_digit(at(e))) ++e;
+      while (is_ascii_digit(at(e))) ++e;
     }
     if (at(e) == U'e' || at(e) == U'E') {
       std::size_t x = e + 1;
       if (at(x) == U'+' || at(x) == U'-') ++x;
-      if (is_digit(at(x))) {
-        while (is_digit(at(x))) ++x;
+      if (is_ascii_digit(at(x))) {
+        while (is_ascii_digit(at(x))) ++x;
         // "3e2m" is 3 and the word "e2m", not 300 and "m".
         if (!(has(x) && is_letter(s_[x]))) e = x;
       }

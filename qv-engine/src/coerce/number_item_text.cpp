@@ -2,13 +2,14 @@
 
 #include "coerce/whole_number_text.hpp"
 #include "num/float_text.hpp"
+#include "text/ascii_digit.hpp"
 
 namespace qv {
 
 namespace {
 constexpr std::string_view kMinusSign = "\xE2\x88\x92";  // U+2212
 
-bool is_digit_or_comma(char c) { return (c >= '0' && c <= '9') || c == ','; }
+bool is_digit_or_comma(char c) { return is_ascii_digit(c) || c == ','; }
 
 // Commas may stand only in the whole part of the number, between complete
 // groups of three digits: "1,000.5" but not "1,5", "5," or "1.000,5".

@@ -1,26 +1,26 @@
 #include "coerce/whole_number_text.hpp"
 
+#include "text/ascii_digit.hpp"
 #include "text/unicode.hpp"
 
 namespace qv {
 
 namespace {
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 bool is_grouped_digits(std::string_view digits) {
-  if (digits.empty() || !is_digit(digits.front()) || !is_digit(digits.back())) return false;
+  if (digits.empty() || !is_ascii_digit(digits.front()) || !is_ascii_digit(digits.back())) return false;
   const bool commas = digits.find(',') != digits.npos;
   if (commas && digits.find('_') != digits.npos) return false;
   std::size_t group = 0;  // digits since the last separator
   for (std::size_t i = 0; i < digits.size(); ++i) {
     const char c = digits[i];
-    if (is_digit(c)) {
+    if (is_ascii_digit(c)) {
       ++group;
       continue;
     }
     if (c != ',' && c != '_') return false;
-    if (!is_digit(digits[i - 1])) return false;  // two separators in a row
+    if (!is_ascii_digit(digits[i - 1])) return false;  // two separators in a row
     // A comma closes a group: one to three digits first, exactly three later.
     if (c == ',' && (group > 3 || (i != group && group != 3))) return false;
     group = 0;

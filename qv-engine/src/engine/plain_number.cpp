@@ -6,12 +6,11 @@
 #include "num/decimal_double.hpp"
 #include "num/float_text.hpp"
 #include "text/ascii_case.hpp"
+#include "text/ascii_digit.hpp"
 #include "text/unicode.hpp"
 
 namespace qv {
 namespace {
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 std::string without_white_space(std::string_view text) {
   std::string out;
@@ -43,7 +42,7 @@ std::optional<double> finite(std::optional<double> d) {
 // no fraction bar and no other letter.
 bool only_decimal_characters(std::string_view text) {
   for (char c : text)
-    if (!is_digit(c) && c != '.' && c != '+' && c != '-' && c != 'e' && c != 'E') return false;
+    if (!is_ascii_digit(c) && c != '.' && c != '+' && c != '-' && c != 'e' && c != 'E') return false;
   return true;
 }
 

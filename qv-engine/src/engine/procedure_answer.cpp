@@ -8,6 +8,7 @@
 #include "engine/outcome.hpp"
 #include "engine/reused_text.hpp"
 #include "engine/spent_answer.hpp"
+#include "pack/kind_unit.hpp"
 
 namespace qv {
 namespace {
@@ -29,18 +30,6 @@ std::optional<double> primary_value(const std::vector<OutputValue>& outputs, std
     return std::nullopt;
   }
   return std::nullopt;
-}
-
-std::string_view unit_of_kind(const Pack& pack, const std::string& kind_name) {
-  const auto it = pack.kinds.find(kind_name);
-  return it != pack.kinds.end() ? std::string_view(it->second.unit) : std::string_view();
-}
-
-// The unit of a declared input's or output's kind: a plain number, known
-// since loading, has none to look up.
-template <class Spec>
-std::string_view spec_unit(const Pack& pack, const Spec& spec) {
-  return spec.kind_sentinel == KindSentinel::Number ? std::string_view() : unit_of_kind(pack, spec.kind);
 }
 
 // Numeric inputs in the order first given, then text inputs by name, written
@@ -82,7 +71,7 @@ void answer_inputs(std::vector<AnswerInput>& inputs, const ReadInputs& read, SiV
 // caller has set.
 void describe(Answer& a, const Procedure& procedure, const ReadInputs& read, const Pack& pack) {
   const OutputSpec* primary = find_output_spec(procedure, procedure.primary);
-  reuse_text(a.unit, primary ? spec_unit(pack, *primary) : kind_unit_view(pack, std::string_view()));
+  reuse_text(a.unit, kind_unit(pack.kinds, primary ? std::string_view(primary->kind) : std::string_view()));
   reuse_text(a.solved_for, procedure.primary);
   reuse_text(a.target, procedure.primary);
   reuse_text(a.phrase, primary ? std::string_view(primary->meaning) : std::string_view());
@@ -91,7 +80,7 @@ void describe(Answer& a, const Procedure& procedure, const ReadInputs& read, con
   reuse_texts(a.assumptions, procedure.assumptions);
   answer_inputs(a.inputs, read, a.si, [&](std::string_view name) {
     const InputSpec* spec = find_input_spec(procedure, name);
-    return spec ? spec_unit(pack, *spec) : std::string_view();
+    return spec ? kind_unit(pack.kinds, spec->kind) : std::string_view();
   });
 }
 
@@ -105,22 +94,13 @@ const InputSpec* find_input_spec(const Procedure& procedure, std::string_view sy
   return nullptr;
 }
 
-std::string_view kind_unit_view(const Pack& pack, std::string_view kind_name) {
-  if (kind_name == "number") return {};
-  return unit_of_kind(pack, std::string(kind_name));
-}
-
-std::string kind_unit(const Pack& pack, std::string_view kind_name) {
-  return std::string(kind_unit_view(pack, kind_name));
-}
-
 std::vector<OutputValue> collect_outputs(const Procedure& procedure, const Pack& pack,
                                          const std::vector<OutputPair>& pairs) {
   std::vector<OutputValue> outputs;
   outputs.reserve(pairs.size());
   for (const OutputPair& pair : pairs) {
     const OutputSpec* spec = find_output_spec(procedure, pair.symbol);
-    outputs.push_back({pair.symbol, pair.value, spec ? std::string(spec_unit(pack, *spec)) : std::string()});
+    outputs.push_back({pair.symbol, pair.value, spec ? std::string(kind_unit(pack.kinds, spec->kind)) : std::string()});
   }
   return outputs;
 }
@@ -152,7 +132,7 @@ void finish_answer_in(Answer& a, const Procedure& procedure, std::vector<OutputP
       reuse_text(out.symbol, pairs[k].symbol);
       out.value = std::move(pairs[k].value);
       const OutputSpec* spec = find_output_spec(procedure, out.symbol);
-      reuse_text(out.unit, spec ? spec_unit(pack, *spec) : std::string_view());
+      reuse_text(out.unit, spec ? kind_unit(pack.kinds, spec->kind) : std::string_view());
     }
     a.value = primary_value(a.values, procedure.primary);
   } else {

@@ -15,12 +15,6 @@ namespace qv {
 // The declared input `symbol` of the procedure; null when it has none.
 const InputSpec* find_input_spec(const Procedure& procedure, std::string_view symbol);
 
-// The canonical unit of a kind; empty for "number" and for a name the Pack
-// has no kind of.
-std::string kind_unit(const Pack& pack, std::string_view kind_name);
-// The same as a view of the Pack's own text.
-std::string_view kind_unit_view(const Pack& pack, std::string_view kind_name);
-
 // One OutputValue per pair, in order, with the unit of the kind of the first
 // output spec of that symbol.
 std::vector<OutputValue> collect_outputs(const Procedure& procedure, const Pack& pack,

@@ -8,6 +8,7 @@
 #include "engine/split_number_unit.hpp"
 #include "engine/outcome.hpp"
 #include "num/number_print.hpp"
+#include "pack/kind_unit.hpp"
 #include "relation/answer_parts.hpp"
 #include "relation/resolve_input_name.hpp"
 #include "text/join_texts.hpp"
@@ -77,7 +78,7 @@ std::string relation_quantity_list(const Pack& pack, const Relation& relation) {
   items.reserve(relation.symbols.size());
   for (const RelationSymbol& s : relation.symbols) {
     const std::string role = s.role_kind == SymbolRole::Plain ? std::string() : "/" + s.role;
-    items.push_back(s.name + " (" + display_name(s.kind) + role + ", " + kind_unit_text(pack.kinds, s.kind) + ")");
+    items.push_back(s.name + " (" + display_name(s.kind) + role + ", " + std::string(kind_unit(pack.kinds, s.kind)) + ")");
   }
   return join_texts(items, ", ");
 }

@@ -6,8 +6,9 @@
 
 #include "engine/error_answers.hpp"
 #include "engine/outcome.hpp"
+#include "num/log10_parts.hpp"
 #include "num/number_print.hpp"
-#include "pymath/math_module.hpp"
+#include "pack/kind_unit.hpp"
 #include "relation/answer_parts.hpp"
 #include "relation/explain_outcome.hpp"
 #include "engine/inputs_in_base_units.hpp"
@@ -32,7 +33,7 @@ struct TargetWords {
 TargetWords target_words(const Pack& pack, const Relation& relation, const std::string& target) {
   const RelationSymbol* symbol = find_relation_symbol(relation.symbols, target);
   if (!symbol) return {};
-  return {symbol->desc.empty() ? display_name(symbol->kind) : symbol->desc, kind_unit_text(pack.kinds, symbol->kind)};
+  return {symbol->desc.empty() ? display_name(symbol->kind) : symbol->desc, std::string(kind_unit(pack.kinds, symbol->kind))};
 }
 
 Outcome outcome_of(const FormOutcome& outcome) {
@@ -90,7 +91,7 @@ Answer value_answer(const Pack& pack, const Relation& relation, const RelationWo
   Answer a = sound ? make_error_answer(Outcome::Solved, "") : internal_error_answer();
   if (sound) a.value = value;
   const RelationSymbol* symbol = find_relation_symbol(relation.symbols, target);
-  a.unit = symbol ? kind_unit_text(pack.kinds, symbol->kind) : std::string();
+  a.unit = symbol ? kind_unit(pack.kinds, symbol->kind) : std::string_view();
   a.solved_for = target;
   a.si = given_values(work.given_names, work.values);
   a.target = target;

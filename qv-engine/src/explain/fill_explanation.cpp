@@ -4,13 +4,14 @@
 
 #include "num/decimal_double.hpp"
 #include "num/number_print.hpp"
+#include "text/ascii_digit.hpp"
 
 namespace qv {
 
 namespace {
 
 bool name_start(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-bool name_char(char c) { return name_start(c) || (c >= '0' && c <= '9'); }
+bool name_char(char c) { return name_start(c) || is_ascii_digit(c); }
 
 const JsonValue* member_object(const JsonValue& values, std::string_view key) {
   const JsonValue* v = values.find(key);

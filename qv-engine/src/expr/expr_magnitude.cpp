@@ -9,7 +9,7 @@
 #include "expr/eval_bounded.hpp"
 #include "expr/eval_complex.hpp"
 #include "expr/eval_depth.hpp"
-#include "pymath/math_module.hpp"
+#include "num/log10_parts.hpp"
 
 namespace qv {
 

@@ -4,17 +4,12 @@
 
 #include "figures/figure_labels.hpp"
 #include "figures/figure_values.hpp"
+#include "pack/kind_unit.hpp"
 #include "text/unicode.hpp"
 
 namespace qv::figures {
 
 namespace {
-
-std::string unit_of_kind(const Pack& pack, const std::string& kind) {
-  if (kind == "number") return std::string();
-  const auto it = pack.kinds.find(kind);
-  return it == pack.kinds.end() ? std::string() : it->second.unit;
-}
 
 const FigureOutput* named(const std::vector<FigureOutput>& outputs, const std::string& name) {
   for (const FigureOutput& o : outputs)
@@ -40,7 +35,7 @@ std::vector<FigureInputSpec> figure_input_specs(const Pack& pack, const std::str
       s.meaning = in.meaning;
       s.type = in.type;
       s.choices = s.type == InputType::Boolean ? std::vector<std::string>{"true", "false"} : in.choices;
-      s.unit = unit_of_kind(pack, in.kind);
+      s.unit = kind_unit(pack.kinds, in.kind);
       specs.push_back(std::move(s));
     }
     return specs;
@@ -54,7 +49,7 @@ std::vector<FigureInputSpec> figure_input_specs(const Pack& pack, const std::str
       s.kind = q.kind;
       s.meaning = q.desc;
       s.type = InputType::Number;
-      s.unit = unit_of_kind(pack, q.kind);
+      s.unit = kind_unit(pack.kinds, q.kind);
       specs.push_back(std::move(s));
     }
     return specs;

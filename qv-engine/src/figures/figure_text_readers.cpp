@@ -6,15 +6,15 @@
 
 #include "num/decimal_double.hpp"
 #include "text/ascii_case.hpp"
+#include "text/ascii_digit.hpp"
 #include "text/unicode.hpp"
 
 namespace qv::figures {
 
 namespace {
 
-bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
 bool name_start(char c) { return is_ascii_letter(c) || c == '_'; }
-bool name_char(char c) { return name_start(c) || ascii_digit(c); }
+bool name_char(char c) { return name_start(c) || is_ascii_digit(c); }
 
 // Every U+2212 minus sign written "-".
 std::string ascii_minus(std::string_view s) {
@@ -39,13 +39,13 @@ std::optional<NumberAndUnit> split_number_unit(std::string_view text) {
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
   const std::size_t run_start = i;
   bool digit = false;
-  while (i < t.size() && (ascii_digit(t[i]) || t[i] == '.')) digit |= ascii_digit(t[i++]);
+  while (i < t.size() && (is_ascii_digit(t[i]) || t[i] == '.')) digit |= is_ascii_digit(t[i++]);
   if (!digit) return std::nullopt;
   if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
     std::size_t j = i + 1;
     if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
-    if (j < t.size() && ascii_digit(t[j])) {
-      while (j < t.size() && ascii_digit(t[j])) ++j;
+    if (j < t.size() && is_ascii_digit(t[j])) {
+      while (j < t.size() && is_ascii_digit(t[j])) ++j;
       i = j;
     }
   }
@@ -77,7 +77,7 @@ std::optional<std::vector<Assignment>> parse_assignments(std::string_view text) 
     ++i;
     while (i < text.size() && blank(text[i])) ++i;
     const std::size_t value_begin = i;
-    while (i < text.size() && (is_ascii_letter(text[i]) || ascii_digit(text[i]))) ++i;
+    while (i < text.size() && (is_ascii_letter(text[i]) || is_ascii_digit(text[i]))) ++i;
     const std::string value = to_ascii_lower(text.substr(value_begin, i - value_begin));
     static constexpr std::array<std::string_view, 6> kTruth = {"true", "false", "1", "0", "t", "f"};
     if (std::find(kTruth.begin(), kTruth.end(), value) == kTruth.end()) return std::nullopt;
@@ -122,7 +122,7 @@ std::optional<BoolFormula> parse_bool_formula(std::string_view text) {
       continue;
     }
     if (cp == U'0' || cp == U'1') {
-      if (pos < text.size() && (text[pos] == '.' || is_ascii_letter(text[pos]) || ascii_digit(text[pos])))
+      if (pos < text.size() && (text[pos] == '.' || is_ascii_letter(text[pos]) || is_ascii_digit(text[pos])))
         return std::nullopt;
       continue;
     }

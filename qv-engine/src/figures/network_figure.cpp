@@ -18,6 +18,7 @@
 #include "figures/split_list_items.hpp"
 #include "figures/svg_numbers.hpp"
 #include "num/number_print.hpp"
+#include "text/ascii_digit.hpp"
 #include "text/join_texts.hpp"
 #include "text/unicode.hpp"
 
@@ -104,7 +105,7 @@ std::optional<std::string> entry_text(const JsonValue& v) {
   const bool plus = !t.empty() && t.front() == '+';
   if (plus) t.remove_prefix(1);
   const std::string_view digits = !plus && !t.empty() && t.front() == '-' ? t.substr(1) : t;
-  if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+  if (digits.empty() || !std::all_of(digits.begin(), digits.end(), is_ascii_digit))
     return std::nullopt;
   std::int64_t value = 0;
   const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
@@ -115,7 +116,7 @@ std::optional<std::string> entry_text(const JsonValue& v) {
 // A node name read as a row number: ASCII digits after at most one "+".
 std::optional<std::uint64_t> row_number(std::string_view name) {
   if (!name.empty() && name.front() == '+') name.remove_prefix(1);
-  if (name.empty() || !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+  if (name.empty() || !std::all_of(name.begin(), name.end(), is_ascii_digit))
     return std::nullopt;
   std::uint64_t value = 0;
   const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), value);

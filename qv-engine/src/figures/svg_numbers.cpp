@@ -1,7 +1,6 @@
 #include "figures/svg_numbers.hpp"
 
 #include <cmath>
-#include <cstdio>
 
 #include "num/number_print.hpp"
 
@@ -11,9 +10,7 @@ namespace {
 
 std::string fixed(double x, int decimals) {
   if (!std::isfinite(x)) return float_repr(x);
-  char buf[400];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, x);
-  return buf;
+  return format_fixed(x, decimals);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "figures/figure_values.hpp"
 #include "figures/sample_inputs.hpp"
 #include "figures/sweep_values.hpp"
+#include "text/ascii_digit.hpp"
 
 namespace qv::figures {
 
@@ -18,21 +19,19 @@ namespace {
 
 constexpr double kResponds = 1e-9;
 
-bool digit(char c) { return c >= '0' && c <= '9'; }
-
 // The first two whole numbers written in a text: runs of 1 to 6 digits not
 // glued to a decimal point.
 void text_candidates(const std::string& name, const std::string& t, std::vector<SweepCandidate>& out) {
   int found = 0;
   for (std::size_t i = 0; i < t.size() && found < 2;) {
-    if (!digit(t[i])) {
+    if (!is_ascii_digit(t[i])) {
       ++i;
       continue;
     }
     std::size_t end = i;
-    while (end < t.size() && digit(t[end])) ++end;
+    while (end < t.size() && is_ascii_digit(t[end])) ++end;
     const bool after_point = i > 0 && t[i - 1] == '.';
-    const bool before_decimals = end + 1 < t.size() && t[end] == '.' && digit(t[end + 1]);
+    const bool before_decimals = end + 1 < t.size() && t[end] == '.' && is_ascii_digit(t[end + 1]);
     if (end - i <= 6 && !after_point && !before_decimals) {
       SweepCandidate c;
       c.name = name;

@@ -7,6 +7,7 @@
 #include <limits>
 #include <utility>
 
+#include "text/ascii_digit.hpp"
 #include "text/unicode.hpp"
 
 #if defined(__SSE2__)
@@ -125,7 +126,6 @@ class JsonIndexer {
   }
   static constexpr std::uint64_t kBlanks =
       (std::uint64_t(1) << ' ') | (std::uint64_t(1) << '\n') | (std::uint64_t(1) << '\r') | (std::uint64_t(1) << '\t');
-  static bool is_digit(char c) { return c >= '0' && c <= '9'; }
   static bool is_plain_byte(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
 
   // Most places hold no blank, or a line end and its indentation.
@@ -145,7 +145,7 @@ class JsonIndexer {
   }
 
   void skip_digits() {
-    while (p_ != end_ && is_digit(*p_)) ++p_;
+    while (p_ != end_ && is_ascii_digit(*p_)) ++p_;
   }
   bool take(char c) {
     if (p_ == end_ || *p_ != c) return false;
@@ -235,15 +235,15 @@ class JsonIndexer {
   bool number() {
     const char* start = p_;
     take('-');
-    if (p_ == end_ || !is_digit(*p_)) return false;
+    if (p_ == end_ || !is_ascii_digit(*p_)) return false;
     if (!take('0')) skip_digits();
     if (take('.')) {
-      if (p_ == end_ || !is_digit(*p_)) return false;
+      if (p_ == end_ || !is_ascii_digit(*p_)) return false;
       skip_digits();
     }
     if (take('e') || take('E')) {
       if (!take('+')) take('-');
-      if (p_ == end_ || !is_digit(*p_)) return false;
+      if (p_ == end_ || !is_ascii_digit(*p_)) return false;
       skip_digits();
     }
     add(JsonNote::Number, start, std::size_t(p_ - start));

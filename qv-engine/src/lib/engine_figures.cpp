@@ -11,6 +11,7 @@
 #include "json/json.hpp"
 #include "lib/engine_compute.hpp"
 #include "py/work.hpp"
+#include "text/ascii_digit.hpp"
 
 namespace qv {
 
@@ -26,7 +27,7 @@ std::optional<std::uint64_t> read_budget(const JsonValue* v) {
   if (text.empty()) return std::nullopt;
   std::uint64_t value = 0;
   for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
+    if (!is_ascii_digit(c)) return std::nullopt;
     const auto digit = static_cast<std::uint64_t>(c - '0');
     if (value > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) return std::nullopt;
     value = value * 10 + digit;

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "text/ascii_digit.hpp"
+
 namespace qv {
 
 // The value of an unsigned decimal text that std::from_chars finds beyond
@@ -28,7 +30,7 @@ inline std::optional<double> read_decimal_double(std::string_view text) {
   // A digit or a point after the sign keeps out "inf", "nan" and a second
   // sign; past that, from_chars's general format is the decimal grammar, so
   // a text it reads to the end is decimal. It takes a "-" but no "+".
-  if (digits == end || !((*digits >= '0' && *digits <= '9') || *digits == '.')) return std::nullopt;
+  if (digits == end || !(is_ascii_digit(*digits) || *digits == '.')) return std::nullopt;
   if (*first == '+') first = digits;
   double value;  // set by from_chars unless it fails
   const auto [ptr, ec] = std::from_chars(first, end, value, std::chars_format::general);

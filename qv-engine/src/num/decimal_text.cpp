@@ -1,13 +1,13 @@
 #include "num/decimal_text.hpp"
 
+#include "text/ascii_digit.hpp"
+
 namespace qv {
 
 namespace {
 
-bool is_decimal_digit(char c) { return c >= '0' && c <= '9'; }
-
 std::size_t skip_digits(std::string_view t, std::size_t i) {
-  while (i < t.size() && is_decimal_digit(t[i])) ++i;
+  while (i < t.size() && is_ascii_digit(t[i])) ++i;
   return i;
 }
 

@@ -5,19 +5,18 @@
 
 #include "num/decimal_double.hpp"
 #include "text/ascii_case.hpp"
+#include "text/ascii_digit.hpp"
 #include "text/unicode.hpp"
 
 namespace qv {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 // Underscores may only sit singly between two digits.
 bool underscores_well_placed(std::string_view r) {
   for (std::size_t i = 0; i < r.size(); ++i) {
     if (r[i] != '_') continue;
-    if (i == 0 || i + 1 == r.size() || !is_digit(r[i - 1]) || !is_digit(r[i + 1])) return false;
+    if (i == 0 || i + 1 == r.size() || !is_ascii_digit(r[i - 1]) || !is_ascii_digit(r[i + 1])) return false;
   }
   return true;
 }

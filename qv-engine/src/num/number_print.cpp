@@ -98,6 +98,14 @@ std::string float_repr(double x) {
   return out;
 }
 
+std::string format_fixed(double x, int decimals) {
+  // The integer part of a double has at most 309 digits.
+  std::string out(std::size_t(decimals) + 320, '\0');
+  const auto r = std::to_chars(out.data(), out.data() + out.size(), x, std::chars_format::fixed, decimals);
+  out.resize(std::size_t(r.ptr - out.data()));
+  return out;
+}
+
 std::string format_significant(double x, std::uint64_t n) {
   if (std::isnan(x)) return "nan";
   if (std::isinf(x)) return x > 0 ? "inf" : "-inf";

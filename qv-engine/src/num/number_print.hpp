@@ -20,6 +20,9 @@ ShortestDigits shortest_digits(double x);
 
 std::string float_repr(double x);                          // "0.1", "1e+16", "nan"
 std::string format_significant(double x, std::uint64_t n);  // %g with n significant digits
+// "%.*f" with `decimals` (0 or more) digits after the point, as the C locale
+// writes it whatever locale the process has set: the text is read back.
+std::string format_fixed(double x, int decimals);
 Result<std::string> int_to_decimal(const mpz_class& v);     // at most 4300 digits
 std::string complex_part_repr(double x);                   // float_repr without a final ".0"
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "num/number_print.hpp"
+#include "text/ascii_digit.hpp"
 
 namespace qv {
 
@@ -22,7 +23,7 @@ std::optional<std::uint64_t> read_length_bound(JsonNode v) {
   std::string_view t = v.number_text();
   if (!t.empty() && t.front() == '+') t.remove_prefix(1);
   // Digits only, to the end: "2.0", "-1" and "1e3" are no counts.
-  if (t.empty() || t.front() < '0' || t.front() > '9') return std::nullopt;
+  if (t.empty() || !is_ascii_digit(t.front())) return std::nullopt;
   std::uint64_t n = 0;
   const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
   if (ec != std::errc() || end != t.data() + t.size()) return std::nullopt;

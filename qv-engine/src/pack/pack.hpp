@@ -3,6 +3,7 @@
 // thread.
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "json/json.hpp"
@@ -15,8 +16,13 @@ namespace qv {
 
 // What a phrase of the question language names: a kind and a role tag.
 struct Label {
+  Label() = default;
+  Label(std::string kind_name, std::string role_text)
+      : kind(std::move(kind_name)), role(std::move(role_text)), role_kind(symbol_role_named(role)) {}
+
   std::string kind;
   std::string role;
+  SymbolRole role_kind = SymbolRole::Plain;  // what `role` is, read once
   friend bool operator==(const Label&, const Label&) = default;
 };
 
@@ -28,7 +34,7 @@ struct Pack {
   std::vector<Procedure> procedures;
   std::vector<JsonValue> forms;  // the documented questions, as stored
   JsonValue terms;               // the reader's vocabulary, as stored
-  std::unordered_map<std::string, QuantityKind> kinds;
+  QuantityKinds kinds;
   std::unordered_map<std::string, Label> labels;  // phrase to kind and role
   // Empty after loading; the model sets it once it has the Pack.
   NativeFn native = nullptr;

@@ -2,6 +2,7 @@
 // A quantity kind of the model data ("speed", "temperature_difference"):
 // its dimension and canonical unit. (`Kind` is the runtime's value kind.)
 #include <string>
+#include <unordered_map>
 
 #include "units/dim.hpp"
 
@@ -16,5 +17,8 @@ struct QuantityKind {
   // the unit's offset.
   bool difference = false;
 };
+
+// The model's kinds by name.
+using QuantityKinds = std::unordered_map<std::string, QuantityKind>;
 
 }  // namespace qv

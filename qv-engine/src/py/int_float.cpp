@@ -7,13 +7,12 @@
 #include "py/convert.hpp"
 #include "py/repr.hpp"
 #include "py/sym_value.hpp"
+#include "text/ascii_digit.hpp"
 #include "text/unicode.hpp"
 
 namespace qv {
 
 namespace {
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // ASCII digits with single underscores between them; no other script's digits.
 bool valid_digit_part(std::string_view d) {
@@ -21,7 +20,7 @@ bool valid_digit_part(std::string_view d) {
   for (std::size_t i = 0; i < d.size(); ++i) {
     if (d[i] == '_') {
       if (d[i + 1] == '_') return false;
-    } else if (!is_digit(d[i])) {
+    } else if (!is_ascii_digit(d[i])) {
       return false;
     }
   }

@@ -6,14 +6,14 @@
 #include <optional>
 #include <string_view>
 
-namespace qv::pyfmt_detail {
+#include "text/ascii_digit.hpp"
 
-inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
+namespace qv::pyfmt_detail {
 
 // Length of the run of ASCII digits starting at pos.
 inline std::size_t digit_run(std::string_view s, std::size_t pos) {
   std::size_t end = pos;
-  while (end < s.size() && is_digit(s[end])) ++end;
+  while (end < s.size() && is_ascii_digit(s[end])) ++end;
   return end - pos;
 }
 

@@ -1,5 +1,6 @@
 // Thousands separators in the integer part of a number's text.
 #include "pyfmt/format.hpp"
+#include "text/ascii_digit.hpp"
 
 namespace qv {
 
@@ -11,7 +12,7 @@ std::string insert_thousands(std::string_view text) {
     pos = 1;
   }
   std::size_t end = pos;
-  while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+  while (end < text.size() && is_ascii_digit(text[end])) ++end;
   for (std::size_t i = pos; i < end; ++i) {
     if (i > pos && (end - i) % 3 == 0) out += ',';
     out += text[i];

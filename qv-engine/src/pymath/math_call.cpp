@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "num/log10_parts.hpp"
 #include "py/convert.hpp"
 #include "pymath/math_internal.hpp"
 #include "pymath/math_module.hpp"

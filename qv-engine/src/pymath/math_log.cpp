@@ -1,8 +1,9 @@
-// Logarithms: the decimal logarithm the engine shares with the math module,
-// and logarithms of integers too large to become a double.
+// Logarithms by name, and logarithms of integers too large to become a
+// double.
 #include <climits>
 #include <cmath>
 
+#include "num/log10_parts.hpp"
 #include "py/convert.hpp"
 #include "pymath/math_internal.hpp"
 #include "pymath/math_module.hpp"
@@ -11,35 +12,11 @@ namespace qv {
 
 namespace {
 
-// log10(2) split so that k * high is exact for every binary exponent k.
-constexpr double kLog10TwoHigh = 0.30102999566361177;
-constexpr double kLog10TwoLow = 3.694239077158931e-13;
-constexpr double kLog10E = 0.4342944819032518;
 constexpr double kLog10Two = 0.3010299956639812;
 
 static_assert(sizeof(unsigned long) * CHAR_BIT == 64, "the leading bits are read as one unsigned long");
 
 }  // namespace
-
-double log10_parts(double x) {
-  if (x == 0.0) return -HUGE_VAL;
-  if (x < 0.0) return std::nan("");
-  if (std::isnan(x) || std::isinf(x)) return x;
-  int k = 0;
-  if (x < 0x1p-1022) {  // subnormal: scale into the normal range first
-    x *= 0x1p54;
-    k = -54;
-  }
-  int e = 0;
-  double m = std::frexp(x, &e);  // m in [0.5, 1)
-  if (x >= 1.0) {
-    m *= 2.0;  // m in [1, 2)
-    e -= 1;
-  }
-  k += e;
-  const double kd = static_cast<double>(k);
-  return kd * kLog10TwoHigh + (std::log(m) * kLog10E + kd * kLog10TwoLow);
-}
 
 double math_log_scaled(std::string_view name, double x) {
   if (name == "log10") return log10_parts(x);

@@ -34,10 +34,6 @@ PyError math_domain_error();
 // from a finite argument is a domain error, an infinity from one an Overflow.
 Result<double> math_check_range(double r, bool arg_finite);
 
-// Decimal logarithm from the binary exponent and the natural log of the
-// mantissa; 0 gives -inf, a negative x NaN.
-double log10_parts(double x);
-
 // "log10": log10_parts(x); "log": natural log; any other name: base-2 log.
 double math_log_scaled(std::string_view name, double x);
 

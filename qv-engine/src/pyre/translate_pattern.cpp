@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "pyre/re_engine.hpp"
+#include "text/ascii_digit.hpp"
 
 namespace qv {
 
 namespace {
 
 bool all_digits(std::string_view s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return !s.empty() && std::all_of(s.begin(), s.end(), is_ascii_digit);
 }
 
 // {m}, {m,}, {m,n} and {,n}; anything else is a literal brace.

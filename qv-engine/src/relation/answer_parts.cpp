@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "num/number_print.hpp"
+#include "pack/kind_unit.hpp"
 
 namespace qv {
 
@@ -40,11 +41,6 @@ std::vector<std::string> display_names(const std::vector<std::string>& names) {
   return out;
 }
 
-std::string kind_unit_text(const QuantityKinds& kinds, std::string_view kind) {
-  const auto it = kinds.find(std::string(kind));
-  return it == kinds.end() ? std::string() : it->second.unit;
-}
-
 std::vector<std::string> format_values6(const std::vector<double>& values) {
   std::vector<std::string> out;
   out.reserve(values.size());
@@ -56,7 +52,7 @@ std::vector<std::string> example_assignments(const std::vector<RelationSymbol>& 
                                              std::string_view except) {
   std::vector<std::string> out;
   for (const RelationSymbol& s : symbols)
-    if (s.name != except) out.push_back(s.name + "='... " + kind_unit_text(kinds, s.kind) + "'");
+    if (s.name != except) out.push_back(s.name + "='... " + std::string(kind_unit(kinds, s.kind)) + "'");
   return out;
 }
 
@@ -68,7 +64,7 @@ std::vector<std::string> needs_descriptions(const std::vector<RelationSymbol>& s
     const RelationSymbol* s = find_relation_symbol(symbols, name);
     const std::string kind = s ? s->kind : std::string();
     const std::string desc = s && !s->desc.empty() ? s->desc : kind;
-    out.push_back(name + " (" + desc + ", " + kind_unit_text(kinds, kind) + ")");
+    out.push_back(name + " (" + desc + ", " + std::string(kind_unit(kinds, kind)) + ")");
   }
   return out;
 }

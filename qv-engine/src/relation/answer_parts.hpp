@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -13,8 +12,6 @@
 #include "pack/relation.hpp"
 
 namespace qv {
-
-using QuantityKinds = std::unordered_map<std::string, QuantityKind>;
 
 // Nothing when the relation has no symbol of that name.
 const RelationSymbol* find_relation_symbol(const std::vector<RelationSymbol>& symbols, std::string_view name);
@@ -28,9 +25,6 @@ std::vector<std::pair<std::string, double>> given_values(const std::vector<std::
 // Each name with every "_" shown as a blank.
 std::vector<std::string> display_names(const std::vector<std::string>& names);
 std::string display_name(std::string_view name);
-
-// The canonical unit of a kind; empty for a kind the model does not have.
-std::string kind_unit_text(const QuantityKinds& kinds, std::string_view kind);
 
 // Each value with 6 significant digits.
 std::vector<std::string> format_values6(const std::vector<double>& values);

@@ -1,9 +1,10 @@
 #include "relation/explain_outcome.hpp"
 
 #include <cmath>
-#include <cstdio>
 #include <variant>
 
+#include "num/number_print.hpp"
+#include "pack/kind_unit.hpp"
 #include "text/join_texts.hpp"
 
 namespace qv {
@@ -27,11 +28,7 @@ std::string sign_phrase(const std::string& sign) {
 }
 
 // The whole decade below an order of magnitude, as -320 or 434.
-std::string decade(double order) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.0f", std::floor(order) + 0.0);
-  return buf;
-}
+std::string decade(double order) { return format_fixed(std::floor(order) + 0.0, 0); }
 
 std::string unit_part(const Subject& s) { return s.unit.empty() ? std::string() : " " + s.unit; }
 
@@ -93,7 +90,7 @@ std::string explain_outcome(const std::vector<RelationSymbol>& symbols, const Qu
   Subject s;
   s.desc = symbol->desc.empty() ? display_name(symbol->kind) : symbol->desc;
   s.name = symbol->name;
-  s.unit = kind_unit_text(kinds, symbol->kind);
+  s.unit = kind_unit(kinds, symbol->kind);
   if (s.unit == "1") s.unit.clear();
   s.sign_phrase = sign_phrase(symbol->sign);
   return std::visit(Explainer{s, given, outcome.name}, outcome.result);

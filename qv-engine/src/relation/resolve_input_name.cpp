@@ -33,8 +33,9 @@ std::optional<std::string> the_one(const Symbols& symbols, Pred fits) {
 // "kind/role", both compared exactly; a bare "kind/" means the plain role.
 std::optional<std::string> by_kind_and_role(const Symbols& symbols, std::string_view text, std::size_t slash) {
   const std::string_view kind = text.substr(0, slash);
-  std::string_view role = text.substr(slash + 1);
-  if (role.empty()) role = "plain";
+  const std::string_view role = text.substr(slash + 1);
+  if (role.empty())
+    return the_one(symbols, [&](const RelationSymbol& s) { return s.kind == kind && s.role_kind == SymbolRole::Plain; });
   return the_one(symbols, [&](const RelationSymbol& s) { return s.kind == kind && s.role == role; });
 }
 

@@ -13,12 +13,12 @@
 #include "expr/eval_complex.hpp"
 #include "expr/expr_magnitude.hpp"
 #include "expr/expr_sign.hpp"
-#include "pymath/math_module.hpp"
 #include "relation/answer_parts.hpp"
 #include "relation/newton_polish.hpp"
 #include "relation/relative_residual.hpp"
 #include "relation/sign_rule.hpp"
 #include "num/float_constants.hpp"
+#include "num/log10_parts.hpp"
 
 namespace qv {
 

@@ -88,7 +88,6 @@ bool is_py_space(char32_t cp) { return is_white_space(cp) || (cp >= 0x1C && cp <
 
 bool is_alphabetic(char32_t cp) { return u_hasBinaryProperty(UChar32(cp), UCHAR_ALPHABETIC); }
 
-bool is_ascii_digit(char32_t cp) { return cp >= U'0' && cp <= U'9'; }
 bool is_ascii_letter(char32_t cp) { return (cp >= U'a' && cp <= U'z') || (cp >= U'A' && cp <= U'Z'); }
 
 namespace {

@@ -21,7 +21,6 @@ bool is_white_space(char32_t cp);
 // which str.strip() and int() remove.
 bool is_py_space(char32_t cp);
 bool is_alphabetic(char32_t cp);  // Unicode Alphabetic
-bool is_ascii_digit(char32_t cp);
 bool is_ascii_letter(char32_t cp);
 
 // Trimming by the predicates above.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "text/ascii_digit.hpp"
 #include "text/unicode.hpp"
 
 namespace qv {
@@ -11,7 +12,7 @@ namespace {
 
 bool all_digits(std::string_view s) {
   for (char c : s)
-    if (c < '0' || c > '9') return false;
+    if (!is_ascii_digit(c)) return false;
   return true;
 }
 

@@ -1,6 +1,7 @@
 // Splitting a unit text into tokens.
 #include <unicode/uchar.h>
 
+#include "text/ascii_digit.hpp"
 #include "text/unicode.hpp"
 #include "units/unit_text.hpp"
 

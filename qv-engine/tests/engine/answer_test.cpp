@@ -11,6 +11,7 @@
 #include "engine/answer_json.hpp"
 #include "engine/error_answers.hpp"
 #include "engine/procedure_answer.hpp"
+#include "pack/kind_unit.hpp"
 #include "engine/request_values.hpp"
 #include "engine/spent_answer.hpp"
 #include "engine/outcome.hpp"
@@ -187,11 +188,11 @@ TEST(AnswerBuilders, ErrorAnswers) {
 
 TEST(AnswerBuilders, KindUnits) {
   const Pack pack = native_pack();
-  EXPECT_EQ(kind_unit(pack, "speed"), "m/s");
-  EXPECT_EQ(kind_unit(pack, "efficiency"), "1");
-  EXPECT_EQ(kind_unit(pack, "number"), "");
-  EXPECT_EQ(kind_unit(pack, "Speed"), "");
-  EXPECT_EQ(kind_unit(pack, ""), "");
+  EXPECT_EQ(kind_unit(pack.kinds, "speed"), "m/s");
+  EXPECT_EQ(kind_unit(pack.kinds, "efficiency"), "1");
+  EXPECT_EQ(kind_unit(pack.kinds, "number"), "");
+  EXPECT_EQ(kind_unit(pack.kinds, "Speed"), "");
+  EXPECT_EQ(kind_unit(pack.kinds, ""), "");
 
   const std::vector<OutputValue> outs = collect_outputs(
       procedure_of(pack, "t_echo"), pack,

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "test_support/big_numbers.hpp"
+#include "test_support/decimal_comma_locale.hpp"
 #include "num/number_print.hpp"
 #include "num/float_constants.hpp"
 
@@ -139,6 +140,42 @@ TEST(FormatSignificant, LongCountsGiveTheExactExpansion) {
     for (int p : {767, 1100, 1101, 65536}) EXPECT_EQ(format_significant(x, std::uint64_t(p)), printf_g(x, p));
   // Beyond the supported counts the result is still the exact expansion.
   EXPECT_EQ(format_significant(0.1, std::numeric_limits<std::uint64_t>::max()), printf_g(0.1, 2000));
+}
+
+std::string printf_f(double x, int decimals) {
+  std::string buf(std::size_t(decimals) + 400, '\0');
+  buf.resize(std::size_t(std::snprintf(buf.data(), buf.size(), "%.*f", decimals, x)));
+  return buf;
+}
+
+// In the C locale "%.*f" is exact and rounds ties to even, as std::to_chars
+// does: the two agree on every double, signed zeros, infinities and NaNs
+// included.
+TEST(FormatFixed, AgreesWithPrintfF) {
+  for (double x : {0.0, -0.0, kInf, -kInf, kNaN, -kNaN, 0.125, 0.375, 2.5, 3.5, -2.5, 1.005, 164.0, 5e-324,
+                   1.7976931348623157e308, -1e21})
+    for (int d : {0, 1, 2, 3, 20}) EXPECT_EQ(format_fixed(x, d), printf_f(x, d)) << x << " d=" << d;
+  std::mt19937_64 gen(12);
+  for (int i = 0; i < 20000; ++i) {
+    std::uint64_t bits = gen();
+    double x;
+    std::memcpy(&x, &bits, sizeof x);
+    const int d = int(gen() % 4);
+    ASSERT_EQ(format_fixed(x, d), printf_f(x, d)) << x << " d=" << d;
+  }
+  for (int i = 0; i < 20000; ++i) {
+    const double half = (double(gen() % 2000000) - 1000000.0 + 0.5) / double(1 << (gen() % 8));
+    const int d = int(gen() % 4);
+    ASSERT_EQ(format_fixed(half, d), printf_f(half, d)) << half << " d=" << d;
+  }
+}
+
+using FormatFixedUnderDecimalComma = test_support::DecimalCommaLocale;
+
+TEST_F(FormatFixedUnderDecimalComma, KeepsThePoint) {
+  EXPECT_EQ(printf_f(164.0, 1), "164,0");  // what the locale does to printf
+  EXPECT_EQ(format_fixed(164.0, 1), "164.0");
+  EXPECT_EQ(format_fixed(-0.125, 2), "-0.12");
 }
 
 const PyError kTooManyDigits = PyError::value(

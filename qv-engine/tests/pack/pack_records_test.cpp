@@ -501,8 +501,10 @@ TEST(PackRecords, Labels) {
   const Pack p = load_ok(R"({"kinds": {}, "relations": [], "labels": {
     "acceleration due to gravity": ["acceleration", "gravity"],
     "one": ["length"], "bare": "length", "three": ["a", "b", "c"], "none": [],
-    "half": ["length", 5], "other half": [null, "final"]}})");
-  EXPECT_EQ(p.labels.size(), 3u);
+    "half": ["length", 5], "other half": [null, "final"], "plainly": ["length", "plain"]}})");
+  EXPECT_EQ(p.labels.size(), 4u);
+  EXPECT_EQ(p.labels.at("plainly").role_kind, SymbolRole::Plain);
+  EXPECT_EQ(p.labels.at("half").role_kind, SymbolRole::Named);  // an empty role is no plain one
   EXPECT_EQ(p.labels.at("acceleration due to gravity"), (Label{"acceleration", "gravity"}));
   EXPECT_EQ(p.labels.at("half"), (Label{"length", ""}));
   EXPECT_EQ(p.labels.at("other half"), (Label{"", "final"}));

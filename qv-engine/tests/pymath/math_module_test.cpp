@@ -12,6 +12,7 @@
 #include "py/value.hpp"
 #include "pymath/math_module.hpp"
 #include "num/float_constants.hpp"
+#include "num/log10_parts.hpp"
 
 namespace qv {
 namespace {

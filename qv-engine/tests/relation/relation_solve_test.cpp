@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "pack/kind_unit.hpp"
 #include "relation/answer_parts.hpp"
 #include "relation/explain_outcome.hpp"
 #include "relation/relative_residual.hpp"
@@ -310,7 +311,7 @@ TEST(RelationSolve, AnswerParts) {
   EXPECT_EQ(example_assignments(r.symbols, k, "y"), std::vector<std::string>{"x='... m'"});
   EXPECT_EQ(needs_descriptions(r.symbols, k, {"x", "y"}),
             (std::vector<std::string>{"x (length, m)", "y (the area, m^2)"}));
-  EXPECT_EQ(kind_unit_text(k, "volume"), "");
+  EXPECT_EQ(kind_unit(k, "volume"), "");
   EXPECT_EQ(display_names({"free_fall", "x"}), (std::vector<std::string>{"free fall", "x"}));
   EXPECT_EQ(format_values6({1.0 / 3.0, 2.5e-7}), (std::vector<std::string>{"0.333333", "2.5e-07"}));
   EXPECT_EQ(format_value_unit(123456.0, "m"), "1.235e+05 m");
