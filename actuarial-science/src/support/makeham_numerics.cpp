@@ -50,11 +50,44 @@ constexpr double kSteepFall = 1e-3;
 // rule is exact to rounding on a fall of e^-2.
 constexpr double kPieceForce = 2.0;
 
-V survival(const V& A, const V& B, const V& c, const V& x, const V& t) {
-  V u = (-A) * t;
-  V v = B * pow(c, x);
-  V w = pow(c, t) - 1.0;
-  V q = (v * w) / log(c);
+// Near c = 1, c^s is within rounding of 1 over short durations, c^s - 1
+// loses its digits to the subtraction (every one at c = 1 + 2^-52) and the
+// division by the tiny ln c carries the loss into the answer: below this cut
+// c^s - 1 is formed as expm1(s ln c), with ln c from log1p(c - 1). From the
+// cut up the power's rounding costs at most about 1e-12 times the force of
+// mortality in the exponent, and laws of such a c keep the results the power
+// has always given them.
+constexpr double kNearOne = 1.0001;
+
+// ln c, and how c^s - 1 is formed, for one c of the law.
+struct Growth {
+  const V& c;
+  bool near_one;
+  V log_c;
+};
+
+Growth growth_of(const V& c) {
+  const double value = number_or_nan(c);
+  if (1.0 < value && value < kNearOne) return {c, true, log1p(c - 1.0)};
+  return {c, false, log(c)};
+}
+
+// c^s - 1.
+V grown(const Growth& g, const V& s) { return g.near_one ? expm1(s * g.log_c) : pow(g.c, s) - 1.0; }
+
+// Makeham's law for a life aged x.
+struct Law {
+  const V& A;
+  const V& B;
+  const Growth& growth;
+  const V& x;
+};
+
+V survival(const Law& law, const V& t) {
+  V u = (-law.A) * t;
+  V v = law.B * pow(law.growth.c, law.x);
+  V w = grown(law.growth, t);
+  V q = (v * w) / law.growth.log_c;
   return exp(u - q);
 }
 
@@ -62,9 +95,9 @@ V survival(const V& A, const V& B, const V& c, const V& x, const V& t) {
 // c^s passes the double range before the 2000 years are out; that happens
 // only when the survival probability has not died out by then, so it is the
 // same refusal as running out of panels.
-V survival_within_reach(const V& A, const V& B, const V& c, const V& x, const V& s) {
+V survival_within_reach(const Law& law, const V& s) {
   try {
-    return survival(A, B, c, x, s);
+    return survival(law, s);
   } catch (Raise& r) {
     if (r.error.kind == ErrorKind::Overflow) raise_value(kMakehamBeyondReach);
     throw;
@@ -75,16 +108,16 @@ V survival_within_reach(const V& A, const V& B, const V& c, const V& x, const V&
 // probability in the integrand: 1 for the annuity, the force of mortality
 // for the insurance.
 struct Integrand {
-  const V& A;
-  const V& B;
-  const V& c;
-  const V& x;
+  const Law& law;
   const V& delta;
   bool by_force;
 };
 
 // A + B c^x c^s: c^s is the power the survival probability has just taken.
-V force(const Integrand& f, const V& s) { return f.A + (f.B * pow(f.c, f.x)) * pow(f.c, s); }
+V force(const Integrand& f, const V& s) {
+  const Law& law = f.law;
+  return law.A + (law.B * pow(law.growth.c, law.x)) * pow(law.growth.c, s);
+}
 
 // The 10-point rule on the panel [a, a + h].
 V rule_panel(const Integrand& f, const V& a, const V& h) {
@@ -92,7 +125,7 @@ V rule_panel(const Integrand& f, const V& a, const V& h) {
   V panel = 0.0;
   for (std::size_t k = 0; k < rule.nodes.size(); ++k) {
     V s = a + (h * (rule.nodes[k] + 1.0)) / 2.0;
-    V term = (rule.weights[k] * exp((-f.delta) * s)) * survival_within_reach(f.A, f.B, f.c, f.x, s);
+    V term = (rule.weights[k] * exp((-f.delta) * s)) * survival_within_reach(f.law, s);
     if (f.by_force) term = term * force(f, s);
     panel += term;
   }
@@ -107,17 +140,19 @@ V rule_panel(const Integrand& f, const V& a, const V& h) {
 // integrand has fallen below 1e-18 of the integral, as the panels do.
 V split_panel(const Integrand& f, const V& a, const V& h, const V& start, const V& total) {
   const Rule& rule = gauss_legendre_rule();
-  V log_c = log(f.c);
-  V age_force = (f.B * pow(f.c, f.x)) * pow(f.c, a);
-  V decay = f.delta + f.A;
+  const Law& law = f.law;
+  const V& c = law.growth.c;
+  const V& log_c = law.growth.log_c;
+  V age_force = (law.B * pow(c, law.x)) * pow(c, a);
+  V decay = f.delta + law.A;
   auto integrand = [&](const V& u) {
     V value = start * exp(-((decay * u) + (age_force * expm1(u * log_c)) / log_c));
-    return f.by_force ? value * (f.A + age_force * pow(f.c, u)) : value;
+    return f.by_force ? value * (law.A + age_force * pow(c, u)) : value;
   };
   V panel = 0.0;
   V u = 0.0;
   while (u < h) {
-    V width = kPieceForce / (f.A + age_force * pow(f.c, u));
+    V width = kPieceForce / (law.A + age_force * pow(c, u));
     if (h - u < width) width = h - u;
     V piece = 0.0;
     for (std::size_t k = 0; k < rule.nodes.size(); ++k)
@@ -140,7 +175,7 @@ V integral(const Integrand& f) {
   double survival_at_start = 1.0;
   for (int panel_count = 0; panel_count < kMaxPanels; ++panel_count) {
     V b = a + h;
-    V survival_at_end = survival_within_reach(f.A, f.B, f.c, f.x, b);
+    V survival_at_end = survival_within_reach(f.law, b);
     V end = exp((-f.delta) * b) * survival_at_end;
     bool steep = number_or_nan(survival_at_end) < survival_at_start * kSteepFall;
     total += steep ? split_panel(f, a, h, start, total) : rule_panel(f, a, h);
@@ -171,15 +206,26 @@ PyResult check_makeham_parameters(const V& A, const V& B, const V& c, const V& x
 }
 
 PyResult makeham_survival(const V& A, const V& B, const V& c, const V& x, const V& t) {
-  return run_body([&] { return survival(A, B, c, x, t); });
+  return run_body([&] {
+    Growth growth = growth_of(c);
+    return survival(Law{A, B, growth, x}, t);
+  });
 }
 
 PyResult makeham_integral(const V& A, const V& B, const V& c, const V& x, const V& delta) {
-  return run_body([&] { return integral({A, B, c, x, delta, false}); });
+  return run_body([&] {
+    Growth growth = growth_of(c);
+    Law law{A, B, growth, x};
+    return integral({law, delta, false});
+  });
 }
 
 PyResult makeham_insurance_integral(const V& A, const V& B, const V& c, const V& x, const V& delta) {
-  return run_body([&] { return integral({A, B, c, x, delta, true}); });
+  return run_body([&] {
+    Growth growth = growth_of(c);
+    Law law{A, B, growth, x};
+    return integral({law, delta, true});
+  });
 }
 
 }  // namespace qv::act

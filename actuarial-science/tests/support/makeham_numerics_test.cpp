@@ -104,6 +104,37 @@ TEST(MakehamNumericsTest, IntegralFollowsASurvivalCollapseWithinAPanel) {
   }
 }
 
+// With c next to 1, c^s is within rounding of 1 and c^s - 1 over the tiny
+// ln c would keep none of its digits: at c = 1 + 2^-52 the law is a constant
+// force B, so e = 1/B. References: 30-digit arithmetic (mpmath), survival in
+// closed form, integrals by mpmath.quad.
+TEST(MakehamNumericsTest, LawsWithCNextToOneKeepTheirDigits) {
+  const double d5 = std::log1p(0.05);
+  struct Case {
+    const char* label;
+    double A, B, c, x, t, delta;
+    double survival, annuity, insurance;
+  } cases[] = {
+      {"c = 1 + 2^-52", 0.0, 0.09, 1.0000000000000002, 0, 10, 0.0, 0.40656965974059872, 11.111111111111084, 0.0},
+      {"c = 1 + 1e-12", 0.0, 0.09, 1.000000000001, 0, 10, 0.0, 0.4065696597387694, 11.111111110987644, 0.0},
+      {"Makeham, c = 1 + 1e-8", 0.001, 0.05, 1.00000001, 30, 20, 0.0, 0.36059479593510321, 19.607833600957442,
+       0.0},
+      {"Makeham, c = 1.00005", 0.0005, 0.02, 1.00005, 60, 15, 0.0, 0.73453752744007358, 48.523056818560512, 0.0},
+      {"annuity, c = 1 + 2^-52", 0.0, 0.09, 1.0000000000000002, 0, 0, d5, 1.0, 7.2051215299321989,
+       0.64846093769389891},
+      {"annuity, c = 1 + 1e-9", 0.0005, 0.02, 1.000000001, 40, 0, d5, 1.0, 14.43206256292605, 0.29585729825132441},
+  };
+  for (const auto& c : cases) {
+    double p = as_double(makeham_survival(F(c.A), F(c.B), F(c.c), F(c.x), F(c.t)));
+    EXPECT_NEAR(p, c.survival, 1e-13 * c.survival) << c.label;
+    double a = as_double(makeham_integral(F(c.A), F(c.B), F(c.c), F(c.x), F(c.delta)));
+    EXPECT_NEAR(a, c.annuity, 1e-12 * c.annuity) << c.label;
+    if (c.delta == 0.0) continue;
+    double insurance = as_double(makeham_insurance_integral(F(c.A), F(c.B), F(c.c), F(c.x), F(c.delta)));
+    EXPECT_NEAR(insurance, c.insurance, 1e-12 * c.insurance) << c.label;
+  }
+}
+
 TEST(MakehamNumericsTest, InsuranceIntegralIsOneLessTheDiscountedAnnuity) {
   const double d5 = std::log1p(0.05);
   struct Case {
