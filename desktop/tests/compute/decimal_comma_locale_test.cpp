@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <variant>
@@ -41,9 +42,13 @@ struct DrawnFigure {
 };
 
 // Every figure of every solved worked example, as the engine writes it and
-// as the desktop hands it to the renderer.
+// as the desktop hands it to the renderer. The drawing clock stands still, so
+// that the samples depend on the work budget alone and not on how busy the
+// machine is.
 std::vector<DrawnFigure> worked_example_figures() {
   const Pack& pack = act::model_accessor().pack;
+  figures::SamplerHooks still = figures::SamplerHooks::thread_defaults();
+  still.now_us = [] { return std::uint64_t{0}; };
   std::vector<DrawnFigure> out;
   for (const JsonValue& form : pack.forms) {
     const JsonValue* key = form.find("key");
@@ -53,7 +58,7 @@ std::vector<DrawnFigure> worked_example_figures() {
     request.emplace_back("key", *key);
     request.emplace_back("inputs", form.find("inputs") ? *form.find("inputs") : JsonValue::object());
     request.emplace_back("target", JsonValue::null());
-    auto parsed = json_parse(engine_figures(pack, json_write(JsonValue::object(std::move(request)))));
+    auto parsed = json_parse(engine_figures(pack, json_write(JsonValue::object(std::move(request))), still));
     const JsonValue* array = std::get_if<JsonValue>(&parsed);
     if (!array || !array->is_array()) {
       out.push_back({key->as_string(), "unreadable figures", ""});
