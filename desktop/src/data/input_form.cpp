@@ -61,7 +61,7 @@ CapabilityForm procedure_form(const Pack& pack, const Procedure& proc, const Cap
     FormField f;
     f.name = in.symbol;
     f.label = in.meaning;
-    f.unit = kind_unit(pack.kinds, in.kind);
+    f.unit = declared_unit(pack.kinds, in);
     f.kind = in.type;
     f.choices = in.choices;
     f.required = in.required;

@@ -71,7 +71,7 @@ void answer_inputs(std::vector<AnswerInput>& inputs, const ReadInputs& read, SiV
 // caller has set.
 void describe(Answer& a, const Procedure& procedure, const ReadInputs& read, const Pack& pack) {
   const OutputSpec* primary = find_output_spec(procedure, procedure.primary);
-  reuse_text(a.unit, kind_unit(pack.kinds, primary ? std::string_view(primary->kind) : std::string_view()));
+  reuse_text(a.unit, primary ? declared_unit(pack.kinds, *primary) : std::string_view());
   reuse_text(a.solved_for, procedure.primary);
   reuse_text(a.target, procedure.primary);
   reuse_text(a.phrase, primary ? std::string_view(primary->meaning) : std::string_view());
@@ -80,7 +80,7 @@ void describe(Answer& a, const Procedure& procedure, const ReadInputs& read, con
   reuse_texts(a.assumptions, procedure.assumptions);
   answer_inputs(a.inputs, read, a.si, [&](std::string_view name) {
     const InputSpec* spec = find_input_spec(procedure, name);
-    return spec ? kind_unit(pack.kinds, spec->kind) : std::string_view();
+    return spec ? declared_unit(pack.kinds, *spec) : std::string_view();
   });
 }
 
@@ -100,7 +100,7 @@ std::vector<OutputValue> collect_outputs(const Procedure& procedure, const Pack&
   outputs.reserve(pairs.size());
   for (const OutputPair& pair : pairs) {
     const OutputSpec* spec = find_output_spec(procedure, pair.symbol);
-    outputs.push_back({pair.symbol, pair.value, spec ? std::string(kind_unit(pack.kinds, spec->kind)) : std::string()});
+    outputs.push_back({pair.symbol, pair.value, spec ? std::string(declared_unit(pack.kinds, *spec)) : std::string()});
   }
   return outputs;
 }
@@ -132,7 +132,7 @@ void finish_answer_in(Answer& a, const Procedure& procedure, std::vector<OutputP
       reuse_text(out.symbol, pairs[k].symbol);
       out.value = std::move(pairs[k].value);
       const OutputSpec* spec = find_output_spec(procedure, out.symbol);
-      reuse_text(out.unit, spec ? kind_unit(pack.kinds, spec->kind) : std::string_view());
+      reuse_text(out.unit, spec ? declared_unit(pack.kinds, *spec) : std::string_view());
     }
     a.value = primary_value(a.values, procedure.primary);
   } else {

@@ -35,7 +35,7 @@ std::vector<FigureInputSpec> figure_input_specs(const Pack& pack, const std::str
       s.meaning = in.meaning;
       s.type = in.type;
       s.choices = s.type == InputType::Boolean ? std::vector<std::string>{"true", "false"} : in.choices;
-      s.unit = kind_unit(pack.kinds, in.kind);
+      s.unit = declared_unit(pack.kinds, in);
       specs.push_back(std::move(s));
     }
     return specs;
