@@ -13,11 +13,17 @@ keep their base values; a table also takes each extreme in one cell at a
 time among its ordinary ones; then every plain number input at once takes
 each extreme number. Prints one line per INTERNAL_ERROR and a count; the
 exit status is 1 when there is any.
+
+Every SOLVED answer of a loss-reserving procedure is also recomputed in exact
+rational arithmetic (reserving_exact.py); an output whose true value is a
+normal double and that is off by more than 1e-9 of it fails the sweep too.
 """
 import json
 import os
 import subprocess
 import sys
+
+import reserving_exact
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
@@ -175,12 +181,27 @@ def main():
                          check=True)
     answers = run.stdout.splitlines()
     failures = 0
+    wrong = 0
     for request, answer in zip(lines, answers):
         if '"INTERNAL_ERROR"' in answer:
             failures += 1
             print(request)
-    print(f"{len(lines)} requests, {failures} INTERNAL_ERROR", file=sys.stderr)
-    return 1 if failures else 0
+        elif wrong_outputs(request, answer):
+            wrong += 1
+    print(f"{len(lines)} requests, {failures} INTERNAL_ERROR, {wrong} solved off their exact values", file=sys.stderr)
+    return 1 if failures or wrong else 0
+
+
+def wrong_outputs(request_line, answer_line):
+    """Prints and tells whether a SOLVED loss-reserving answer is off its exact values."""
+    request = json.loads(request_line)
+    if request["key"] not in reserving_exact.PROCEDURES or '"SOLVED"' not in answer_line:
+        return False
+    values = {name: value for name, value, _unit in json.loads(answer_line)["values"]}
+    off = reserving_exact.off_values(request["key"], request["inputs"], values)
+    for name, index, true, got in off:
+        print(f"{request_line}: {name}[{index}] is {got}, exactly {true!r}")
+    return bool(off)
 
 
 if __name__ == "__main__":

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "credibility/development_range.hpp"
+
 namespace qv::act {
 
 using namespace qv::body;
@@ -13,20 +15,17 @@ V simple_average_factor(const V& T, const V& k, std::int64_t m) {
   V total = 0.0;
   for (std::int64_t row = 0; row < m; ++row) {
     const V i(row);
+    // Only added: a ratio below the normal range costs the total nothing.
     total += T[i][k + 1] / T[i][k];
   }
-  return total / V(m);
+  return development_amount(development_sum(total) / V(m));
 }
 
 // Sum of T[i][k + 1] over sum of T[i][k], origin years 0 to m - 1.
 V volume_weighted_factor(const V& T, const V& k, std::int64_t m) {
-  V later = 0.0, earlier = 0.0;
-  for (std::int64_t row = 0; row < m; ++row) {
-    const V i(row);
-    later += T[i][k + 1];
-    earlier += T[i][k];
-  }
-  return later / earlier;
+  V later = development_sum(column_sum(T, k + 1, m));
+  V earlier = development_sum(column_sum(T, k, m));
+  return development_amount(later / earlier);
 }
 
 }  // namespace
@@ -46,7 +45,7 @@ V development_factors(const V& T, const V& simple_average) {
   V cdf = list({1.0}) * N;
   for (std::int64_t age = to_i64(N) - 2; age > -1; --age) {
     const V k(age);
-    setitem(cdf, k, ldf[k] * cdf[k + 1]);
+    setitem(cdf, k, development_amount(ldf[k] * cdf[k + 1]));
   }
   return tuple({ldf, cdf});
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "credibility/development_factors.hpp"
-#include "credibility/development_quotient.hpp"
+#include "credibility/development_range.hpp"
 #include "credibility/loss_triangle.hpp"
 #include "support/body_idiom.hpp"
 
@@ -32,12 +32,14 @@ V latest_diagonal(const V& T, const V& N) {
 
 // The unreported part of each origin year's expected losses, by the
 // development pattern; the oldest year's factor is 1.0, so its reserve is 0.
-V unreported_losses(const V& T, const V& P, const V& elr, const V& cdf, const V& N) {
+V unreported_losses(const V& P, const V& elr, const V& cdf, const V& N) {
   V reserve = list({});
   const std::int64_t rows = to_i64(N);
   for (std::int64_t row = 0; row < rows; ++row) {
     const V i(row);
-    append(reserve, (P[i] * elr) * (1.0 - development_quotient(1.0, cdf[(N - 1) - i], T)));
+    // A cumulative factor is a normal double, so its inverse is finite.
+    V unreported = 1.0 - 1.0 / cdf[(N - 1) - i];
+    append(reserve, development_amount(P[i] * elr) * unreported);
   }
   return reserve;
 }
@@ -87,7 +89,7 @@ V act_bornhuetter_ferguson(const V& T, const V& P, const V& elr) {
   check_expected_loss_ratio(elr);
   V cdf = cumulative_factors(T);
   V latest = latest_diagonal(T, N);
-  V reserve = unreported_losses(T, P, elr, cdf, N);
+  V reserve = unreported_losses(P, elr, cdf, N);
   return reserve_outputs(latest, reserve, N, V());
 }
 
@@ -103,10 +105,10 @@ V act_cape_cod(const V& T, const V& P) {
   for (std::int64_t row = 0; row < rows; ++row) {
     const V i(row);
     reported += latest[i];
-    used_up += development_quotient(P[i], cdf[(N - 1) - i], T);
+    used_up += P[i] / cdf[(N - 1) - i];
   }
-  V elr = reported / used_up;
-  V reserve = unreported_losses(T, P, elr, cdf, N);
+  V elr = development_amount(development_sum(reported) / development_amount(used_up));
+  V reserve = unreported_losses(P, elr, cdf, N);
   return reserve_outputs(latest, reserve, N, elr);
 }
 

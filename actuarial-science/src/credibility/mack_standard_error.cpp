@@ -2,9 +2,8 @@
 
 #include <cstdint>
 
-#include "credibility/bounded_square.hpp"
 #include "credibility/development_factors.hpp"
-#include "credibility/development_quotient.hpp"
+#include "credibility/development_range.hpp"
 #include "credibility/loss_triangle.hpp"
 #include "support/body_idiom.hpp"
 
@@ -30,14 +29,14 @@ V variance_parameters(const V& T, const V& ldf, std::int64_t n) {
       const std::int64_t rows = to_i64(n_k);
       for (std::int64_t row = 0; row < rows; ++row) {
         const V i(row);
-        s += T[i][k] * bounded_square(T[i][k + 1] / T[i][k] - ldf[k]);
+        s += T[i][k] * development_square(T[i][k + 1] / T[i][k] - ldf[k]);
       }
-      append(sigma2, s / (n_k - 1));
+      append(sigma2, development_quotient(development_sum(s), n_k - 1));
     } else {
       V a = sigma2[-1];
       V b = sigma2[-2];
       // A zero b would divide by zero; the minimum is then 0 in the limit.
-      append(sigma2, 0 < b ? min({a * a / b, a, b}) : V(0.0));
+      append(sigma2, 0 < b ? min({development_quotient(development_product(a, a), b), a, b}) : V(0.0));
     }
   }
   return sigma2;
@@ -46,12 +45,7 @@ V variance_parameters(const V& T, const V& ldf, std::int64_t n) {
 // S_k: the sum of C(i, k) over the origin years that enter f_k.
 V column_sums(const V& T, std::int64_t n) {
   V sums = list({});
-  for (std::int64_t age = 0; age < n - 1; ++age) {
-    const V k(age);
-    V s = 0.0;
-    for (std::int64_t row = 0; row <= n - 2 - age; ++row) s += T[V(row)][k];
-    append(sums, s);
-  }
+  for (std::int64_t age = 0; age < n - 1; ++age) append(sums, development_sum(column_sum(T, V(age), n - 1 - age)));
   return sums;
 }
 
@@ -68,31 +62,31 @@ V projected_square(const V& T, const V& ldf, std::int64_t n) {
     for (std::int64_t age = 0; age <= n - 1 - row; ++age) cells.push_back(T[i][V(age)].get());
     for (std::int64_t age = n - row; age <= n - 1; ++age) {
       // The row's last cell, the left operand, times f_(age - 1).
-      cells.push_back((V(cells.back()) * ldf[V(age - 1)]).get());
+      cells.push_back(development_amount(V(cells.back()) * ldf[V(age - 1)]).get());
     }
     rows.push_back(py_list_new(std::move(cells)));
   }
   return V(py_list_new(std::move(rows)));
 }
 
+// sigma_k^2 / f_k^2.
+V scaled_variance(const V& sigma2_k, const V& f) { return development_quotient(sigma2_k, development_amount(f * f)); }
+
 // mse_i = Q[i][N - 1]^2 sum over the unknown ages of sigma_k^2 / f_k^2 (1 / Q[i][k] + 1 / S_k).
-// A factor far below 1 has a square, and makes projected amounts, that the
-// doubles may lose to 0.
-V reserve_mse(const V& T, const V& Q, const V& sigma2, const V& ldf, const V& S, std::int64_t n, std::int64_t row) {
+V reserve_mse(const V& Q, const V& sigma2, const V& ldf, const V& S, std::int64_t n, std::int64_t row) {
   const V i(row);
   V t = 0.0;
   for (std::int64_t age = n - 1 - row; age <= n - 2; ++age) {
     const V k(age);
-    V f = ldf[k];
-    t += development_quotient(sigma2[k], f * f, T) * (development_quotient(1.0, Q[i][k], T) + 1.0 / S[k]);
+    V inverses = 1.0 / Q[i][k] + 1.0 / S[k];
+    t += development_product(scaled_variance(sigma2[k], ldf[k]), inverses);
   }
-  return bounded_square(Q[i][V(n - 1)]) * t;
+  return development_product(development_square(Q[i][V(n - 1)]), development_sum(t));
 }
 
 // The covariance term of origin year i with all later ones:
 // Q[i][N - 1] (sum of their ultimates) sum over its unknown ages of 2 sigma_k^2 / f_k^2 / S_k.
-V covariance_term(const V& T, const V& Q, const V& sigma2, const V& ldf, const V& S, std::int64_t n,
-                  std::int64_t row) {
+V covariance_term(const V& Q, const V& sigma2, const V& ldf, const V& S, std::int64_t n, std::int64_t row) {
   const V i(row);
   const V last(n - 1);
   V later_ultimates = 0.0;
@@ -101,9 +95,10 @@ V covariance_term(const V& T, const V& Q, const V& sigma2, const V& ldf, const V
   for (std::int64_t age = n - 1 - row; age <= n - 2; ++age) {
     const V k(age);
     V f = ldf[k];
-    t += development_quotient(2.0 * sigma2[k], f * f, T) / S[k];
+    t += development_quotient(development_quotient(development_product(2.0, sigma2[k]), development_amount(f * f)), S[k]);
   }
-  return (Q[i][last] * later_ultimates) * t;
+  V ultimates = development_product(Q[i][last], development_sum(later_ultimates));
+  return development_product(ultimates, development_sum(t));
 }
 
 }  // namespace
@@ -119,11 +114,12 @@ V act_mack_standard_error(const V& T) {
   V Q = projected_square(T, ldf, n);
 
   V mse = list({});
-  for (std::int64_t row = 0; row < n; ++row) append(mse, reserve_mse(T, Q, sigma2, ldf, S, n, row));
+  for (std::int64_t row = 0; row < n; ++row) append(mse, reserve_mse(Q, sigma2, ldf, S, n, row));
   V total = 0.0;
   for (std::int64_t row = 0; row < n; ++row) {
-    total += mse[V(row)] + covariance_term(T, Q, sigma2, ldf, S, n, row);
+    total += mse[V(row)] + covariance_term(Q, sigma2, ldf, S, n, row);
   }
+  development_sum(total);
 
   V se = list({});
   for (V m : iterate(mse)) append(se, sqrt(m));

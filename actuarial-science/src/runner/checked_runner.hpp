@@ -13,9 +13,11 @@ namespace qv::act {
 // The refusal of outputs that hold an infinite or NaN float.
 inline constexpr std::string_view kUnrepresentableResult = "the result is too large to represent for these inputs";
 
-// The refusal of a computation that would divide by a value that underflowed
-// to zero: the quotient, and what follows from it, cannot be represented.
-inline constexpr std::string_view kUnderflowedValue = "an intermediate value is too small to represent for these inputs";
+// The refusals of a computation whose outputs may be in range while a value
+// on the way to them is not: beyond the largest double, or below the smallest
+// normal one, where it has lost its digits.
+inline constexpr std::string_view kIntermediateTooLarge = "an intermediate value is too large to represent for these inputs";
+inline constexpr std::string_view kIntermediateTooSmall = "an intermediate value is too small to represent for these inputs";
 
 // `first` is the body's result on the inputs `symbols` fetched from `args`.
 // A Value error becomes Rejected with its text; any other error, or a result
