@@ -41,6 +41,11 @@ V development_amount(const V& amount) {
   return amount;
 }
 
+V development_output(const V& amount) {
+  if (beyond_largest(amount)) raise_value(std::string(kUnrepresentableResult));
+  return development_amount(amount);
+}
+
 V development_product(const V& a, const V& b) { return kept(a * b, is_zero(a) || is_zero(b)); }
 
 V development_quotient(const V& a, const V& b) { return kept(a / b, is_zero(a)); }

@@ -36,6 +36,12 @@ body::V development_sum(const body::V& sum);
 // largest double or below the smallest normal one.
 body::V development_amount(const body::V& amount);
 
+// `amount`, nonzero in exact arithmetic and itself an output: beyond the
+// largest double it is the result that is too large to represent
+// (kUnrepresentableResult); below the smallest normal one it is refused as
+// development_amount refuses it.
+body::V development_output(const body::V& amount);
+
 // a * b, a / b and x ** 2 as the runtime forms them, refused as
 // development_amount refuses them; an operand of 0 makes the result an exact 0.
 body::V development_product(const body::V& a, const body::V& b);

@@ -107,7 +107,10 @@ V act_cape_cod(const V& T, const V& P) {
     reported += latest[i];
     used_up += P[i] / cdf[(N - 1) - i];
   }
-  V elr = development_amount(development_sum(reported) / development_amount(used_up));
+  V elr = development_output(development_sum(reported) / development_sum(used_up));
+  // A used-up premium below the normal doubles has lost digits, which the
+  // loss ratio would carry into every reserve.
+  development_amount(used_up);
   V reserve = unreported_losses(P, elr, cdf, N);
   return reserve_outputs(latest, reserve, N, elr);
 }
