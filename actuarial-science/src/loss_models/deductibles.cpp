@@ -44,9 +44,11 @@ V scaled_per_payment(const V& name, const V& a, const V& b, const V& d, const V&
   return times_power_of_two(per_loss / S, -s.scale);
 }
 
+// lev_d / mean. With a mean below the normal doubles, lev_d is there too, and
+// the two have lost digits (a Pareto theta/(alpha - 1) may lose all of them):
+// the ratio is then taken on the scaled amounts.
 V loss_elimination_ratio(const V& name, const V& a, const V& b, const V& d, const V& mean, const V& lev_d) {
-  const bool digits_lost = below_normal(mean) || (below_normal(lev_d) && number_or_nan(lev_d) != 0.0);
-  if (!digits_lost) return lev_d / mean;
+  if (!below_normal(mean)) return lev_d / mean;
   ScaledStatistics s = scaled_statistics(name, a, b, d);
   return s.lev_d / s.mean;
 }
