@@ -18,6 +18,8 @@
 #include "app_fonts.hpp"
 #include "app_texts.hpp"
 #include "app_update.hpp"
+#include "frame_fingerprint.hpp"
+#include "frame_settling.hpp"
 #include "icon/window_icon.hpp"
 #include "platform/system_theme.hpp"
 #include "window_test_hooks.hpp"
@@ -69,26 +71,31 @@ GLFWwindow* open_window() {
   return window;
 }
 
-// Sleeps until something happens: input, or a worker's wake-up. A few frames
-// follow every event so that hover and layout settle; a running computation
-// keeps frames coming for its spinner. Nothing else redraws an idle window:
-// the text cursor does not blink (configure_window_io).
-void wait_for_events(const App& app, int& settle_frames, bool under_test) {
-  if (under_test) {  // the test watches every frame until the answer is shown
+bool spinner_turns(const App& app) {
+  const CapabilityPage* page = capability_page(app);
+  return page != nullptr && page->computing;
+}
+
+// Sleeps until something happens: input, or a worker's wake-up. Frames
+// follow every wake-up until one draws what the frame before drew, so that
+// the layout settles before the window sleeps (FrameSettling); a running
+// computation keeps frames coming for its spinner. Nothing else redraws an
+// idle window: the text cursor does not blink (configure_window_io).
+void wait_for_events(const App& app, bool draw_again, FrameSettling& settling, WindowTestHooks* hooks) {
+  if (hooks && !hooks->waits_as_in_use()) {  // the test watches every frame until the answer is shown
     glfwWaitEventsTimeout(0.02);
     return;
   }
-  if (settle_frames > 0) {
-    --settle_frames;
+  if (draw_again) {
     glfwPollEvents();
     return;
   }
-  const CapabilityPage* page = capability_page(app);
-  if (page != nullptr && page->computing)
+  if (hooks && hooks->wake_from_sleep()) glfwPostEmptyEvent();
+  if (spinner_turns(app))
     glfwWaitEventsTimeout(1.0 / 30.0);
   else
     glfwWaitEvents();
-  settle_frames = 2;
+  settling.woke();
 }
 
 }  // namespace
@@ -142,10 +149,11 @@ int run_window(const StartOptions& options) {
   if (hooks && hooks->window_size()) glfwSetWindowSize(window, hooks->window_size()->first, hooks->window_size()->second);
 
   int exit_code = 0;
-  int settle_frames = 2;
+  FrameSettling settling;
+  bool draw_again = true;
   bool first = true;
   while (!glfwWindowShouldClose(window)) {
-    if (!first) wait_for_events(*app, settle_frames, hooks.has_value());
+    if (!first) wait_for_events(*app, draw_again, settling, hooks ? &*hooks : nullptr);
     ImGui_ImplOpenGL3_NewFrame();
     // The atlas's pixels live on in the font texture from now on.
     if (first) io.Fonts->ClearTexData();
@@ -154,6 +162,7 @@ int run_window(const StartOptions& options) {
     ImGui::NewFrame();
     update_frame(*app);
     ImGui::Render();
+    draw_again = settling.draw_again(frame_fingerprint(*ImGui::GetDrawData()), spinner_turns(*app));
     int width = 0, height = 0;
     glfwGetFramebufferSize(window, &width, &height);
     glViewport(0, 0, width, height);

@@ -15,13 +15,30 @@
 namespace qv::app {
 namespace {
 
-void save_screenshot(const std::string& file, int width, int height) {
+// The frame just drawn, before the buffers swap.
+std::vector<unsigned char> read_frame(int width, int height) {
   std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadBuffer(GL_BACK);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  return pixels;
+}
+
+void write_png(const std::string& file, int width, int height, const std::vector<unsigned char>& pixels) {
   stbi_flip_vertically_on_write(1);  // OpenGL's rows run bottom to top
   stbi_write_png(file.c_str(), width, height, 4, pixels.data(), width * 4);
+}
+
+// RGBA pixels; frames of different sizes differ everywhere.
+std::size_t differing_pixels(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+  if (a.size() != b.size()) return std::max(a.size(), b.size()) / 4;
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < a.size(); i += 4) count += !std::equal(a.begin() + i, a.begin() + i + 4, b.begin() + i);
+  return count;
+}
+
+void save_screenshot(const std::string& file, int width, int height) {
+  write_png(file, width, height, read_frame(width, height));
 }
 
 void print_answer(const CapabilityPage& page) {
@@ -89,6 +106,8 @@ std::optional<WindowTestHooks> WindowTestHooks::from_environment() {
   if (const char* pointer = std::getenv("TELVOR_WINDOW_TEST_POINTER");
       pointer != nullptr && std::sscanf(pointer, "%f,%f", &x, &y) == 2)
     hooks.pointer_ = std::make_pair(x, y);
+  const char* settle = std::getenv("TELVOR_WINDOW_TEST_SETTLE");
+  hooks.settle_ = settle != nullptr && std::string_view(settle) == "1";
   return hooks;
 }
 
@@ -112,6 +131,10 @@ bool WindowTestHooks::after_frame(const App& app, int width, int height, int& ex
   const CapabilityPage* page = capability_page(app);
   const bool answered = page != nullptr && !page->computing && page->result.has_value();
   if (!answered) return false;
+  if (settle_) {
+    exit_code = 0;
+    return compare_with_last_frame(*page, width, height);
+  }
   // A few frames more, so that the answer and its figures are laid out (and
   // the page scrolled, when asked).
   if (frames_after_answer_ < 0) frames_after_answer_ = 0;
@@ -122,6 +145,33 @@ bool WindowTestHooks::after_frame(const App& app, int width, int height, int& ex
   save_screenshot(path_ + ".png", width, height);
   std::fflush(stdout);
   exit_code = 0;
+  return true;
+}
+
+bool WindowTestHooks::wake_from_sleep() {
+  if (!answered_ || woken_) return false;
+  woken_ = true;
+  return true;
+}
+
+// Every frame after the answer is kept until the window has slept once; the
+// frame drawn on waking must show the same.
+bool WindowTestHooks::compare_with_last_frame(const CapabilityPage& page, int width, int height) {
+  answered_ = true;
+  std::vector<unsigned char> frame = read_frame(width, height);
+  if (!woken_) {
+    last_frame_ = std::move(frame);
+    return false;
+  }
+  print_answer(page);
+  const std::size_t differing = differing_pixels(frame, last_frame_);
+  if (differing > 0)
+    std::printf("settled: no (%zu pixels differ)\n", differing);
+  else
+    std::printf("settled: yes\n");
+  write_png(path_ + ".png", width, height, last_frame_);
+  if (differing > 0) write_png(path_ + "-redrawn.png", width, height, frame);
+  std::fflush(stdout);
   return true;
 }
 

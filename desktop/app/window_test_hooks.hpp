@@ -9,10 +9,16 @@
 // figures are) before the screenshot, TELVOR_WINDOW_TEST_SCROLL=<points> that
 // far down. TELVOR_WINDOW_TEST_POINTER ("120,300") holds the pointer there,
 // and the size and place of a hover text shown are printed.
+// TELVOR_WINDOW_TEST_SETTLE=1 lets the window wait for events as it does in
+// use; when it first goes to sleep after the answer, it is woken once more
+// and the frame then drawn is compared with the last one before the sleep
+// ("settled: yes", or "settled: no" with the second frame kept as
+// <path>-redrawn.png).
 #include <chrono>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app_state.hpp"
 
@@ -32,6 +38,14 @@ class WindowTestHooks {
   // Between the platform's new frame and the GUI's: places the pointer.
   void before_frame() const;
 
+  // Whether the window waits for events as in use, rather than drawing
+  // frame after frame for the test to watch.
+  bool waits_as_in_use() const { return settle_; }
+
+  // Before the window waits for events: true when the test wants it woken
+  // at once for one more frame.
+  bool wake_from_sleep();
+
   // The inner size the test asks for, if any.
   std::optional<std::pair<int, int>> window_size() const { return size_; }
 
@@ -43,6 +57,12 @@ class WindowTestHooks {
   bool scroll_to_end_ = false;
   std::optional<float> scroll_to_;
   std::optional<std::pair<float, float>> pointer_;
+  bool settle_ = false;
+  bool answered_ = false;
+  bool woken_ = false;
+  std::vector<unsigned char> last_frame_;
+
+  bool compare_with_last_frame(const CapabilityPage& page, int width, int height);
 };
 
 // The resident memory of the process in KiB, from /proc/self/status.

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "loss_models/amount_scaling.hpp"
 #include "loss_models/severity_distributions.hpp"
 #include "support/body_idiom.hpp"
 
@@ -14,16 +15,39 @@ namespace {
 constexpr const char* kPolicyLimit = "the policy limit u must exceed the deductible d";
 constexpr const char* kCoinsurance = "the coinsurance c must lie between 0 and 100%";
 
-// E[min(X, u')] - E[min(X, d')] for the deflated limit and deductible. Once
-// E[min(X, d')] passes half the mean the two limited values agree in their
-// leading digits; their difference is then taken from the tails,
-// E[(X - d')+] - E[(X - u')+], which keep them.
-V layer_expectation(const V& name, const V& a, const V& b, const V& d_real, const V& u_real) {
-  V Lu = unwrap(limited_expected_value(name, a, b, u_real));
-  V Ld = unwrap(limited_expected_value(name, a, b, d_real));
-  V mean = unwrap(limited_expected_value(name, a, b, std::numeric_limits<double>::infinity()));
+// E[min(X, u')] - E[min(X, d')] for the deflated limit and deductible, times
+// 2^scale. Once E[min(X, d')] passes half the mean the two limited values
+// agree in their leading digits; their difference is then taken from the
+// tails, E[(X - d')+] - E[(X - u')+], which keep them.
+V layer_expectation(const V& name, const V& a, const V& b, const V& d_real, const V& u_real, int scale = 0) {
+  V Lu = unwrap(limited_expected_value(name, a, b, u_real, scale));
+  V Ld = unwrap(limited_expected_value(name, a, b, d_real, scale));
+  V mean = unwrap(limited_expected_value(name, a, b, std::numeric_limits<double>::infinity(), scale));
   if (Ld * 2.0 <= mean) return Lu - Ld;
-  return unwrap(expected_excess(name, a, b, d_real)) - unwrap(expected_excess(name, a, b, u_real));
+  return unwrap(expected_excess(name, a, b, d_real, scale)) - unwrap(expected_excess(name, a, b, u_real, scale));
+}
+
+// The share k = c (1 + r) formed on c 2^scale. Below the normal doubles k
+// has lost digits that the payment, far larger, still shows.
+int share_scale(const V& k) { return exponent_to(number_or_nan(k), 0); }
+
+V scaled_share(const V& c, const V& g, int scale) { return times_power_of_two(c, scale) * g; }
+
+V payment_per_loss(const V& c, const V& g, const V& k, const V& layer) {
+  if (!below_normal(k)) return k * layer;
+  const int scale = share_scale(k);
+  return times_power_of_two(scaled_share(c, g, scale) * layer, -scale);
+}
+
+// per_loss / S where per_loss fell below the normal doubles while S did not:
+// formed on the scaled share and amounts, and divided by S before it is
+// scaled back.
+V scaled_per_payment(const V& name, const V& a, const V& b, const V& d_real, const V& u_real, const V& c,
+                     const V& g, const V& k, const V& S) {
+  const int share = share_scale(k);
+  const int amounts = amount_scale(name, a, b, d_real);
+  V layer = layer_expectation(name, a, b, d_real, u_real, amounts);
+  return times_power_of_two((scaled_share(c, g, share) * layer) / S, -share - amounts);
 }
 
 }  // namespace
@@ -38,10 +62,12 @@ PyResult coverage_modifications(const V& name, const V& a, const V& b, const V& 
 
     V g = 1.0 + r;
     V k = c * g;
-    V per_loss = k * layer_expectation(name, a, b, d / g, u / g);
+    V per_loss = payment_per_loss(c, g, k, layer_expectation(name, a, b, d / g, u / g));
     V S = unwrap(severity_survival(name, a, b, d / g));
     require(V(1e-300) < S, "the deductible is beyond the range of the losses");
-    return finished({{"per_loss", per_loss}, {"per_payment", per_loss / S}, {"max_payment", c * (u - d)}});
+    V per_payment =
+        below_normal(per_loss) ? scaled_per_payment(name, a, b, d / g, u / g, c, g, k, S) : per_loss / S;
+    return finished({{"per_loss", per_loss}, {"per_payment", per_payment}, {"max_payment", c * (u - d)}});
   });
 }
 

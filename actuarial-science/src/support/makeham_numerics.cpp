@@ -1,6 +1,7 @@
 #include "support/makeham_numerics.hpp"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 #include "support/body_idiom.hpp"
@@ -50,30 +51,38 @@ constexpr double kSteepFall = 1e-3;
 // rule is exact to rounding on a fall of e^-2.
 constexpr double kPieceForce = 2.0;
 
-// Near c = 1, c^s is within rounding of 1 over short durations, c^s - 1
-// loses its digits to the subtraction (every one at c = 1 + 2^-52) and the
-// division by the tiny ln c carries the loss into the answer: below this cut
-// c^s - 1 is formed as expm1(s ln c), with ln c from log1p(c - 1). From the
-// cut up the power's rounding costs at most about 1e-12 times the force of
-// mortality in the exponent, and laws of such a c keep the results the power
-// has always given them.
+// Where s ln c is small, c^s is within rounding of 1: the power's rounding,
+// relative to c^s - 1, grows like 1 / (s ln c) (all of it at c = 1 + 2^-52,
+// and 1e-3 of it at c = 1.0001 over a billionth of a year), and the division
+// by ln c carries it into the survival probability. Below this cut c^s - 1 is
+// formed as expm1(s ln c), divided by the same ln c, whose rounding then all
+// but cancels: within 3 roundings on either side of the cut, where the power
+// is within 4, and closer than expm1 beyond it.
+constexpr double kSmallGrowth = 0.5;
+
+// Below this c, ln c is taken as log1p(c - 1), from it up as log(c): both are
+// within a rounding of ln c (c - 1 is exact), and each range of c keeps the
+// digits it has been given.
 constexpr double kNearOne = 1.0001;
 
-// ln c, and how c^s - 1 is formed, for one c of the law.
+// ln c, as a runtime value and as the double that picks how c^s - 1 is formed.
 struct Growth {
   const V& c;
-  bool near_one;
   V log_c;
+  double log_c_value;
 };
 
 Growth growth_of(const V& c) {
   const double value = number_or_nan(c);
-  if (1.0 < value && value < kNearOne) return {c, true, log1p(c - 1.0)};
-  return {c, false, log(c)};
+  V log_c = (1.0 < value && value < kNearOne) ? log1p(c - 1.0) : log(c);
+  return {c, log_c, number_or_nan(log_c)};
 }
 
 // c^s - 1.
-V grown(const Growth& g, const V& s) { return g.near_one ? expm1(s * g.log_c) : pow(g.c, s) - 1.0; }
+V grown(const Growth& g, const V& s) {
+  if (std::fabs(number_or_nan(s) * g.log_c_value) < kSmallGrowth) return expm1(s * g.log_c);
+  return pow(g.c, s) - 1.0;
+}
 
 // Makeham's law for a life aged x.
 struct Law {
@@ -146,7 +155,7 @@ V split_panel(const Integrand& f, const V& a, const V& h, const V& start, const 
   V age_force = (law.B * pow(c, law.x)) * pow(c, a);
   V decay = f.delta + law.A;
   auto integrand = [&](const V& u) {
-    V value = start * exp(-((decay * u) + (age_force * expm1(u * log_c)) / log_c));
+    V value = start * exp(-((decay * u) + (age_force * grown(law.growth, u)) / log_c));
     return f.by_force ? value * (law.A + age_force * pow(c, u)) : value;
   };
   V panel = 0.0;

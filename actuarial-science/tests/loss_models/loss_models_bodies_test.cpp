@@ -183,6 +183,42 @@ TEST(LossModelBodiesTest, DeductiblesAreAnsweredWhileTheSurvivalExceeds1e300) {
   }
 }
 
+// Outputs within the doubles whose plain formula takes a step beyond them:
+// theta + d or theta/(alpha - 1) past the largest double, a payment per loss,
+// a share c (1 + r) or E[min(X, d)] below the smallest normal one. True
+// figures from 60-digit arithmetic.
+TEST(LossModelBodiesTest, OutputsWithinTheDoublesPassStepsBeyondThem) {
+  constexpr double kMax = 1.7976931348623157e308;
+  struct Case {
+    const char* key;
+    std::vector<V> inputs;
+    const char* symbol;
+    double value;
+    const char* why;
+  } cases[] = {
+      {"act_pareto_deductible", {F(3), F(kMax), F(1e300)}, "per_payment", 8.988465724311579e307, "theta + d"},
+      {"act_pareto_deductible", {F(3), F(kMax), F(1e300)}, "per_loss", 8.988465574311579e307, "theta + d"},
+      {"act_pareto_coverage_modifications", {F(3), F(kMax), F(1e306), F(1e307), F(1), F(0)}, "per_payment",
+       8.369870477537829e306, "theta + d, theta + u"},
+      {"act_pareto_coverage_modifications", {F(1.5), F(1e308), F(1e300), F(1e308), F(1), F(0)}, "per_loss",
+       5.85786427626905e307, "theta/(alpha - 1) 2e308"},
+      {"act_exponential_deductible", {F(1e-300), F(6.9e-298)}, "per_payment", 1e-300, "per loss 1.1e-600"},
+      {"act_pareto_deductible", {F(2), F(1e-300), F(1e-160)}, "per_payment", 1e-160, "per loss 1e-440"},
+      {"act_exponential_coverage_modifications", {F(1), F(724.5), F(1e300), F(1e-300), F(0.05)}, "per_payment",
+       1.05e-300, "per loss 2.3e-600"},
+      {"act_exponential_coverage_modifications", {F(1e300), F(1), F(kMax), F(5e-324), F(0.05)}, "per_loss",
+       5.187689281333089e-24, "c (1 + r) 5.2e-324"},
+      {"act_exponential_deductible", {F(5e-324), F(5e-324)}, "LER", 0.6321205588285577, "lev_d 3.1e-324"},
+      {"act_pareto_deductible", {F(3), F(5e-324), F(5e-324)}, "LER", 0.75, "mean 2.5e-324, rounded to 0"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(output(c.key, c.inputs, c.symbol) / c.value, 1.0, 1e-11) << c.key << " " << c.why;
+  }
+  // A mean beyond the doubles is infinite, which the engine refuses as too
+  // large to represent, and not as a deductible beyond the losses (S = 0.5).
+  EXPECT_EQ(output("act_pareto_deductible", {F(1.0000001), F(1e308), F(1e308)}, "mean"), kInf);
+}
+
 TEST(LossModelBodiesTest, SkewnessStaysFiniteAcrossTheDoubleRange) {
   // lam m3 / (lam m2)^1.5 with lam m2 at 1e-300 and at 1e300.
   EXPECT_NEAR(output("act_compound_poisson_moments", {F(1e-150), F(1e-150), F(1e-150), F(1e-150)}, "skew") / 1e150,

@@ -56,6 +56,15 @@ TEST(SeverityDistributionsTest, LognormalFarTail) {
   EXPECT_EQ(as_double(limited_expected_value(kLogn, F(0), F(1), F(std::exp(39.0)))), std::exp(0.5));
 }
 
+TEST(SeverityDistributionsTest, ParetoPastTheLargestDouble) {
+  // theta + x beyond the doubles: S = (1 + 1e300/theta)^-3, not 0.
+  const double s = as_double(severity_survival(kPareto, F(3), F(1.7976931348623157e308), F(1e300)));
+  EXPECT_NEAR(s / 0.9999999833119462, 1.0, 1e-15);
+  // theta/(alpha - 1) = 2e308, yet E[min(X, x)] = 2e308 (1 - 2^-0.5) is a double.
+  const double lev = as_double(limited_expected_value(kPareto, F(1.5), F(1e308), F(1e308)));
+  EXPECT_NEAR(lev / 5.857864376269049e307, 1.0, 1e-15);
+}
+
 TEST(SeverityDistributionsTest, AnyOtherNameIsLognormal) {
   const PyResult capital = severity_survival(S("Exponential"), F(7), F(1), F(1000));
   EXPECT_EQ(show(capital), show(severity_survival(kLogn, F(7), F(1), F(1000))));

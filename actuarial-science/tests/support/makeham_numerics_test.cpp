@@ -14,6 +14,9 @@ namespace {
 
 using namespace qv::test_support::body_values;
 
+// Half the spacing of the doubles just below 1.
+constexpr double kRounding = 0x1p-53;
+
 const std::string kBeyondReach = std::string("Value: ") + kMakehamBeyondReach;
 
 TEST(MakehamNumericsTest, ParameterChecksInTheirOrder) {
@@ -104,11 +107,13 @@ TEST(MakehamNumericsTest, IntegralFollowsASurvivalCollapseWithinAPanel) {
   }
 }
 
-// With c next to 1, c^s is within rounding of 1 and c^s - 1 over the tiny
-// ln c would keep none of its digits: at c = 1 + 2^-52 the law is a constant
-// force B, so e = 1/B. References: 30-digit arithmetic (mpmath), survival in
-// closed form, integrals by mpmath.quad.
-TEST(MakehamNumericsTest, LawsWithCNextToOneKeepTheirDigits) {
+// With c next to 1, or over a short enough duration for any c, c^s is within
+// rounding of 1 and c^s - 1 over ln c would keep few of its digits (none at
+// c = 1 + 2^-52, where the law is a constant force B, so e = 1/B). The
+// survival probability is held to a few roundings: over a billionth of a
+// year at c = 1.0001 the power put it 7e-14 off. References: 30-digit
+// arithmetic (mpmath), survival in closed form, integrals by mpmath.quad.
+TEST(MakehamNumericsTest, LawsWithCToTheTNextToOneKeepTheirDigits) {
   const double d5 = std::log1p(0.05);
   struct Case {
     const char* label;
@@ -123,10 +128,20 @@ TEST(MakehamNumericsTest, LawsWithCNextToOneKeepTheirDigits) {
       {"annuity, c = 1 + 2^-52", 0.0, 0.09, 1.0000000000000002, 0, 0, d5, 1.0, 7.2051215299321989,
        0.64846093769389891},
       {"annuity, c = 1 + 1e-9", 0.0005, 0.02, 1.000000001, 40, 0, d5, 1.0, 14.43206256292605, 0.29585729825132441},
+      {"c = 1.0001, a billionth of a year", 0.0, 0.0999, 1.0001, 120, 1e-9, 0.0, 0.999999999898894039006935969972,
+       9.88085102725480307908784524286, 0.0},
+      {"the next c up, 1e-12 years", 0.05, 0.0999, 1.0001000000000002, 0, 1e-12, 0.0,
+       0.999999999999850100000000011228, 6.66815027220504690024610369057, 0.0},
+      {"annuity, c = 1.0001", 0.0, 0.0999, 1.0001, 40, 1e-6, d5, 0.999999899699624817142601169994,
+       6.70430911687831631672107359982, 0.672895657544887229182484437819},
+      {"worked law at 120, 1e-6 years", 0.00022, 2.7e-06, 1.124, 120, 1e-6, 0.0, 0.999996663055018471059841250242,
+       0.289845198818035425249505366171, 0.0},
+      {"annuity, c = 1.49, 1e-10 years", 0.0, 0.0999, 1.49, 20, 1e-10, d5, 0.999999970940318490808671910432,
+       0.00343590926601786263824014563783, 0.999832361422839715851903880167},
   };
   for (const auto& c : cases) {
     double p = as_double(makeham_survival(F(c.A), F(c.B), F(c.c), F(c.x), F(c.t)));
-    EXPECT_NEAR(p, c.survival, 1e-13 * c.survival) << c.label;
+    EXPECT_NEAR(p, c.survival, 4 * kRounding * c.survival) << c.label;
     double a = as_double(makeham_integral(F(c.A), F(c.B), F(c.c), F(c.x), F(c.delta)));
     EXPECT_NEAR(a, c.annuity, 1e-12 * c.annuity) << c.label;
     if (c.delta == 0.0) continue;

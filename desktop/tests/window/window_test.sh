@@ -5,17 +5,23 @@
 # window takes that inner size and the page is scrolled to its figures.
 # The scene long-value asks instead for a value of 31 numbers, scrolls to
 # the end of the form and holds the pointer over the value, so that the
-# form's footer and the value's hover text show.
-#   window_test.sh <program> <dark|light> <out path without extension> [size] [long-value]
+# form's footer and the value's hover text show. The scene settle asks for
+# a perpetuity, whose answer brings the page's scrollbar, and lets the
+# window wait for events as in use: the last frame before it sleeps must
+# show what one more frame shows.
+#   window_test.sh <program> <dark|light> <out path without extension> [size] [long-value|settle]
 set -euo pipefail
 program=$1 theme=$2 out=$3 size=${4:-} scene=${5:-}
 question="Accumulated value: P = 1000, i = 0.05, t = 10"
-rm -f "$out.png" "$out.txt"
+rm -f "$out.png" "$out-redrawn.png" "$out.txt"
 if [ -n "$size" ]; then export TELVOR_WINDOW_TEST_SIZE="$size" TELVOR_WINDOW_TEST_SCROLL=end; fi
 if [ "$scene" = long-value ]; then
   question="Panjer recursion, compound Poisson: lam = 2, f = [0, 0.5, 0.3, 0.2], smax = 30"
   # where, at 760x520, the form's buttons and the first lines of g show
   export TELVOR_WINDOW_TEST_SCROLL=700 TELVOR_WINDOW_TEST_POINTER=450,420
+elif [ "$scene" = settle ]; then
+  question="Perpetuity: i = 0.05"
+  export TELVOR_WINDOW_TEST_SETTLE=1
 fi
 TELVOR_WINDOW_TEST="$out" TELVOR_WINDOW_TEST_SECONDS=90 \
   timeout 110 xvfb-run -a -s "-screen 0 1400x900x24" \
@@ -32,6 +38,10 @@ if [ "$scene" = long-value ]; then
   [ -n "$hover" ] || fail "no hover text was shown"
   read -r hover_width hover_left <<<"$hover"
   [ "$hover_left" -ge 0 ] && [ $((hover_left + hover_width)) -le "${size%x*}" ] || fail "the hover text runs out of the window"
+elif [ "$scene" = settle ]; then
+  grep -qx "capability: act_perpetuity" "$out.txt" || fail "the question did not open act_perpetuity"
+  grep -qx "value: a_inf = 20" "$out.txt" || fail "the perpetuity's value 1/0.05 = 20 is not shown"
+  grep -qx "settled: yes" "$out.txt" || fail "the window went to sleep before its frame settled (see $out-redrawn.png)"
 else
   grep -qx "capability: act_accumulated_value" "$out.txt" || fail "the question did not open act_accumulated_value"
   # 1000 * 1.05^10 = 1628.894626777442

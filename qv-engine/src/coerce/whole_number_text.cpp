@@ -5,9 +5,6 @@
 
 namespace qv {
 
-namespace {
-}  // namespace
-
 bool is_grouped_digits(std::string_view digits) {
   if (digits.empty() || !is_ascii_digit(digits.front()) || !is_ascii_digit(digits.back())) return false;
   const bool commas = digits.find(',') != digits.npos;

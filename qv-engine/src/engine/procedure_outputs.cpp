@@ -1,7 +1,6 @@
 // Computing a procedure's outputs: through the model's native entry, or by
 // evaluating each output expression and checking the declared equations.
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -11,6 +10,7 @@
 #include "expr/eval_complex.hpp"
 #include "expr/expr_magnitude.hpp"
 #include "num/float_constants.hpp"
+#include "num/number_print.hpp"
 
 namespace qv {
 namespace {
@@ -26,14 +26,6 @@ std::optional<double> underflow_estimate(const Expr& tree, const SymbolValues& v
   const std::optional<double> estimate = log_magnitude(tree, values);
   if (!estimate || !std::isfinite(*estimate) || !(*estimate < -307)) return std::nullopt;
   return estimate;
-}
-
-// floor(x) in full digits; an estimate may lie far beyond the range of any
-// integer type.
-std::string whole_number_text(double x) {
-  char buf[400];
-  const auto res = std::to_chars(buf, buf + sizeof buf, std::floor(x), std::chars_format::fixed, 0);
-  return std::string(buf, res.ptr);
 }
 
 // The largest relative mismatch of the equations; infinite when a side
@@ -86,7 +78,7 @@ Answer compute_expressions(const Pack& model, const Procedure& procedure, const 
     if (const auto estimate = underflow_estimate(*spec.expr, inputs, v.re))
       return reject_answer(procedure, work.read.si,
                            "with these inputs, " + spec.symbol + " comes out at about 1e" +
-                               whole_number_text(*estimate) +
+                               format_fixed(std::floor(*estimate), 0) +
                                ", smaller than the smallest number this program can represent (about 1e-308): it "
                                "is effectively zero");
     const double value = v.re + 0.0;  // no negative zero

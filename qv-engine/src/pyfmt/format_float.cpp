@@ -49,21 +49,16 @@ FloatFields read_plain(std::string_view s) {
   return f;
 }
 
-// to_chars with a precision expands the exact binary value and rounds it
-// half to even, as printf does.
-std::string chars_with_precision(double x, std::chars_format fmt, std::uint64_t p, std::size_t room) {
+// Scientific notation with exactly p digits after the point, rounded like
+// format_fixed: to_chars with a precision expands the exact binary value and
+// rounds it half to even, as printf does.
+std::string format_exponent(double x, std::uint64_t p) {
   p = std::min(p, kMaxFixedPrecision);  // callers refuse larger precisions
-  std::string buf(room + p, '\0');
-  auto res = std::to_chars(buf.data(), buf.data() + buf.size(), x, fmt, int(p));
+  // Sign, one digit, the point and "e+308".
+  std::string buf(16 + p, '\0');
+  auto res = std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::scientific, int(p));
   buf.resize(std::size_t(res.ptr - buf.data()));
   return buf;
-}
-
-// Scientific notation with exactly p digits after the point, rounded like
-// format_fixed.
-std::string format_exponent(double x, std::uint64_t p) {
-  // Sign, one digit, the point and "e+308".
-  return chars_with_precision(x, std::chars_format::scientific, p, 16);
 }
 
 // The presentation character; '?' for a multi-byte or multi-character type,
@@ -121,9 +116,9 @@ Result<std::string> core_text(double x, const FloatFields& f) {
 }  // namespace
 
 std::string format_fixed(double x, std::uint64_t p, bool comma) {
+  // The %g text for inf and nan: a NaN's sign is not written.
   if (!std::isfinite(x)) return format_significant(x, 6);
-  // Sign, up to 309 integer digits and the point.
-  std::string out = chars_with_precision(x, std::chars_format::fixed, p, 320);
+  std::string out = format_fixed(x, int(std::min(p, kMaxFixedPrecision)));
   return comma ? insert_thousands(out) : out;
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <variant>
 #include <vector>
@@ -302,6 +304,42 @@ TEST(FormatFloat, LargePrecisionsStayBounded) {
   ASSERT_TRUE(largest.ok());
   EXPECT_EQ(largest.value().size(), 309u);
   EXPECT_EQ(largest.value().substr(0, 17), "17976931348623157");
+}
+
+// The fixed writer called directly: non-finite values keep the %g text (a
+// NaN's sign is dropped), zeros keep their sign, and a precision beyond the
+// bound writes as many digits as the bound.
+TEST(FormatFloat, FixedWriterOnAwkwardValues) {
+  struct Row {
+    double x;
+    std::uint64_t p;
+    bool comma;
+    std::string want;
+  };
+  const double neg_nan = std::copysign(NAN, -1.0);
+  const std::uint64_t huge_p = std::numeric_limits<std::uint64_t>::max();
+  const std::vector<Row> rows = {
+      {INFINITY, 2, false, "inf"},
+      {-INFINITY, 2, true, "-inf"},
+      {NAN, 0, false, "nan"},
+      {neg_nan, 2, false, "nan"},
+      {neg_nan, huge_p, true, "nan"},
+      {-INFINITY, huge_p, false, "-inf"},
+      {-0.0, 3, false, "-0.000"},
+      {-0.0, 0, true, "-0"},
+      {-0.4, 0, false, "-0"},
+      {-5e-324, 2, true, "-0.00"},
+      {0.1, 30, false, "0.100000000000000005551115123126"},
+      {-1e21, 0, true, "-1,000,000,000,000,000,000,000"},
+      {1e23, 1, true, "99,999,999,999,999,991,611,392.0"},
+      {1.5, 65536, false, "1.5" + std::string(65534, '0')},
+      {-1.5, huge_p, true, "-1.5" + std::string(65534, '0')},
+  };
+  for (const Row& r : rows) EXPECT_EQ(format_fixed(r.x, r.p, r.comma), r.want) << r.x << " p=" << r.p;
+  const std::string largest = format_fixed(1.7976931348623157e308, 2, true);
+  EXPECT_EQ(largest.size(), 309u + 102u + 3u);
+  EXPECT_EQ(largest.substr(0, 12), "179,769,313,");
+  EXPECT_EQ(largest.substr(largest.size() - 7), ",368.00");
 }
 
 TEST(FormatPadding, WidthLimit) {
