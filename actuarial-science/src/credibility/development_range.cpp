@@ -13,13 +13,7 @@ using namespace qv::body;
 
 namespace {
 
-// |x|, read off the float itself where it is one, as every amount here is:
-// Mack's documented triangle takes 228,713 instructions an answer so, against
-// 248,977 through number_or_nan (callgrind, engine-cli).
-double magnitude(const V& x) {
-  const PyValue& v = x.get();
-  return std::fabs(v.is(Kind::Float) ? v.as_float() : number_or_nan(x));
-}
+double magnitude(const V& x) { return std::fabs(number_or_nan(x)); }
 
 // Refuses a magnitude beyond the largest double (NaN, from inf - inf or
 // inf / inf, included) and, where `may_be_small` is false, one below the

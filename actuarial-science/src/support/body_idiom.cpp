@@ -19,6 +19,12 @@ void require(bool condition, const char* message) {
 }
 
 double number_or_nan(const V& x) {
+  // Read off a float directly: the range tests of the reserving amounts and
+  // the choice of Makeham's c^s - 1 ask at every step. Instructions an answer
+  // (callgrind, engine-cli), so against through py_to_float: Mack's
+  // documented triangle 230,369 against 248,977; Makeham's law 4,755,078
+  // against 4,874,926.
+  if (x.get().is(Kind::Float)) return x.get().as_float();
   Result<double> d = py_to_float(x.get());
   return d.ok() ? d.value() : std::numeric_limits<double>::quiet_NaN();
 }
