@@ -80,10 +80,6 @@ V excess(const V& name, const V& a, const V& b, const V& x, int scale) {
 
 }  // namespace
 
-PyResult limited_expected_value(const V& name, const V& a, const V& b, const V& x) {
-  return limited_expected_value(name, a, b, x, 0);
-}
-
 PyResult limited_expected_value(const V& name, const V& a, const V& b, const V& x, int scale) {
   return run_body([&] { return limited(name, a, b, x, scale); });
 }
@@ -95,10 +91,6 @@ PyResult severity_survival(const V& name, const V& a, const V& b, const V& x) {
     if (is_law(name, "pareto")) return pow(pareto_ratio(b, x), a);
     return upper_normal_tail((log(x) - a) / b);
   });
-}
-
-PyResult expected_excess(const V& name, const V& a, const V& b, const V& x) {
-  return expected_excess(name, a, b, x, 0);
 }
 
 PyResult expected_excess(const V& name, const V& a, const V& b, const V& x, int scale) {

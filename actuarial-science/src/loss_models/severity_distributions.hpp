@@ -9,22 +9,21 @@
 
 namespace qv::act {
 
-// E[min(X, x)]; the mean when x is +infinity.
-PyResult limited_expected_value(const body::V& name, const body::V& a, const body::V& b, const body::V& x);
-// The same times 2^scale, formed on the law's amounts times 2^scale (theta,
-// the Pareto theta, the lognormal mean and the x it pays), so that it keeps
-// its digits where the unscaled one would fall below the doubles.
+// E[min(X, x)]; the mean when x is +infinity. Times 2^scale, where scale is
+// not 0: formed on the law's amounts times 2^scale (theta, the Pareto theta,
+// the lognormal mean and the x it pays), so that it keeps its digits where
+// the unscaled one would fall below the doubles.
 PyResult limited_expected_value(const body::V& name, const body::V& a, const body::V& b, const body::V& x,
-                                int scale);
+                                int scale = 0);
 
 // P(X > x); 1.0 for every x <= 0.
 PyResult severity_survival(const body::V& name, const body::V& a, const body::V& b, const body::V& x);
 
 // E[(X - x)+] for a finite x >= 0, from the closed form of the tail. Far in
 // the tail the mean minus E[min(X, x)] keeps no digits; this keeps them all.
-PyResult expected_excess(const body::V& name, const body::V& a, const body::V& b, const body::V& x);
-// The same times 2^scale, formed as the scaled limited expected value is.
-PyResult expected_excess(const body::V& name, const body::V& a, const body::V& b, const body::V& x, int scale);
+// Times 2^scale as the limited expected value is.
+PyResult expected_excess(const body::V& name, const body::V& a, const body::V& b, const body::V& x,
+                         int scale = 0);
 
 // The scale that brings the larger of the law's amount and x to the middle of
 // the double range.
